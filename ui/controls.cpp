@@ -1,0 +1,344 @@
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "ui/form.h"
+#include "ui/twips.h"
+
+namespace skw::ui {
+
+namespace {
+
+QWidget* parentOr(Form& form, QWidget* parent) { return parent ? parent : &form; }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Captions keep the program's CR LF; the screen wants plain line feeds.
+QString display(const std::string& caption) {
+    QString s = qs(caption);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+void setTextColours(QWidget* w, std::uint32_t fore, std::uint32_t back, bool opaque) {
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, qcolor(fore));
+    p.setColor(QPalette::Base, qcolor(back));
+    p.setColor(QPalette::Window, qcolor(back));
+    p.setColor(QPalette::Button, qcolor(back));
+    w->setPalette(p);
+    w->setAutoFillBackground(opaque);
+}
+
+template <class W>
+W* placed(Control& c, W* w, Place place) {
+    c.move(place.left, place.top, place.width, place.height);
+    return w;
+}
+
+class ShapeWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor border{Qt::black};
+    int borderWidth = 1;
+    bool hasBorder = true;
+    bool filled = false;
+    QColor fill;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (filled) p.fillRect(rect(), fill);
+        if (hasBorder && borderWidth > 0) {
+            QPen pen(border, borderWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const qreal inset = borderWidth / 2.0;
+            p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+        }
+    }
+};
+
+class LineWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPointF from, to;
+    QColor colour{Qt::white};
+    int penWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, from.x() != to.x() && from.y() != to.y());
+        p.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(from, to);
+    }
+};
+
+}  // namespace
+
+// ---- Label ----
+
+Label::Label(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
+    : Control(form, std::move(name), index, new QLabel(parentOr(form, parent)), MousePolicy::Consume) {
+    QLabel* l = qlabel();
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFocusPolicy(Qt::NoFocus);
+    placed(*this, l, place);
+    setForeColor(0x000000);
+    setCaption(std::move(caption));
+}
+
+QLabel* Label::qlabel() const { return static_cast<QLabel*>(widget()); }
+
+void Label::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (QLabel* l = qlabel()) l->setText(display(caption_));
+}
+
+void Label::setForeColor(std::uint32_t rgb) {
+    fore_ = rgb;
+    QLabel* l = qlabel();
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, qcolor(rgb));
+    l->setPalette(p);
+}
+
+void Label::setBackColor(std::uint32_t rgb) {
+    QLabel* l = qlabel();
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, qcolor(rgb));
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+}
+
+void Label::setAlignment(int a) {
+    Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    qlabel()->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setFont(const QFont& f) { qlabel()->setFont(f); }
+
+// ---- Picture ----
+
+Picture::Picture(Form& form, std::string name, int index, QWidget* parent, Place place)
+    : Control(form, std::move(name), index, new QLabel(parentOr(form, parent)), MousePolicy::Consume) {
+    auto* l = static_cast<QLabel*>(widget());
+    l->setScaledContents(true);
+    l->setFocusPolicy(Qt::NoFocus);
+    placed(*this, l, place);
+}
+
+void Picture::setPicture(const QPixmap& pixmap) {
+    hasPicture_ = !pixmap.isNull();
+    static_cast<QLabel*>(widget())->setPixmap(pixmap);
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(Form& form, std::string name, int index, QWidget* parent, Place place)
+    : Control(form, std::move(name), index, new QListWidget(parentOr(form, parent)), MousePolicy::Native) {
+    QListWidget* l = qlist();
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setFrameShape(QFrame::Box);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setUniformItemSizes(true);
+    placed(*this, l, place);
+    QObject::connect(l, &QListWidget::itemClicked, l, [this](QListWidgetItem*) {
+        if (ListClick) ListClick();
+    });
+}
+
+QListWidget* ListBox::qlist() const { return static_cast<QListWidget*>(widget()); }
+
+void ListBox::AddItem(const std::string& item) { qlist()->addItem(qs(item)); }
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) return;
+    delete qlist()->takeItem(index);
+}
+
+void ListBox::Clear() { qlist()->clear(); }
+int ListBox::ListCount() const { return qlist()->count(); }
+
+std::string ListBox::List(int index) const {
+    QListWidgetItem* item = index >= 0 ? qlist()->item(index) : nullptr;
+    return item ? item->text().toStdString() : std::string();
+}
+
+int ListBox::ListIndex() const {
+    QListWidgetItem* item = qlist()->currentItem();
+    return item && item->isSelected() ? qlist()->row(item) : -1;
+}
+
+void ListBox::setListIndex(int index) {
+    QListWidget* l = qlist();
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        l->setCurrentItem(nullptr);
+        return;
+    }
+    l->setCurrentRow(index);
+    l->scrollToItem(l->item(index));
+}
+
+void ListBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qlist(), fore, back, true); }
+void ListBox::setFont(const QFont& f) { qlist()->setFont(f); }
+
+// ---- TextBox ----
+
+TextBox::TextBox(Form& form, std::string name, int index, QWidget* parent, Place place, std::string text)
+    : Control(form, std::move(name), index, new QLineEdit(parentOr(form, parent)), MousePolicy::Native) {
+    QLineEdit* e = qedit();
+    e->setFrame(true);
+    placed(*this, e, place);
+    e->setText(qs(text));
+    QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString&) {
+        if (Change) Change();
+    });
+}
+
+QLineEdit* TextBox::qedit() const { return static_cast<QLineEdit*>(widget()); }
+std::string TextBox::Text() const { return qedit()->text().toStdString(); }
+void TextBox::setText(const std::string& text) { qedit()->setText(qs(text)); }
+void TextBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qedit(), fore, back, true); }
+void TextBox::setFont(const QFont& f) { qedit()->setFont(f); }
+void TextBox::setFocus() { qedit()->setFocus(Qt::OtherFocusReason); }
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
+    : Control(form, std::move(name), index, new QCheckBox(qs(caption), parentOr(form, parent)), MousePolicy::Native) {
+    QCheckBox* c = qcheck();
+    placed(*this, c, place);
+    // A click by the user and a change made by the program both end here.
+    QObject::connect(c, &QCheckBox::toggled, c, [this](bool) {
+        if (Click) Click();
+    });
+}
+
+QCheckBox* CheckBox::qcheck() const { return static_cast<QCheckBox*>(widget()); }
+int CheckBox::Value() const { return qcheck()->isChecked() ? 1 : 0; }
+void CheckBox::setValue(int value) { qcheck()->setChecked(value != 0); }
+void CheckBox::setCaption(const std::string& caption) { qcheck()->setText(qs(caption)); }
+std::string CheckBox::Caption() const { return qcheck()->text().toStdString(); }
+void CheckBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qcheck(), fore, back, true); }
+void CheckBox::setFont(const QFont& f) { qcheck()->setFont(f); }
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
+    : Control(form, std::move(name), index, new QRadioButton(qs(caption), parentOr(form, parent)),
+              MousePolicy::Native) {
+    QRadioButton* r = qradio();
+    placed(*this, r, place);
+    QObject::connect(r, &QRadioButton::toggled, r, [this](bool on) {
+        if (on && Click) Click();
+    });
+}
+
+QRadioButton* OptionButton::qradio() const { return static_cast<QRadioButton*>(widget()); }
+bool OptionButton::Value() const { return qradio()->isChecked(); }
+void OptionButton::setValue(bool value) { qradio()->setChecked(value); }
+std::string OptionButton::Caption() const { return qradio()->text().toStdString(); }
+void OptionButton::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qradio(), fore, back, true); }
+void OptionButton::setFont(const QFont& f) { qradio()->setFont(f); }
+
+// ---- Frame ----
+
+Frame::Frame(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
+    : Control(form, std::move(name), index, new QFrame(parentOr(form, parent)), MousePolicy::Consume) {
+    auto* f = static_cast<QFrame*>(widget());
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAccessibleName(qs(caption));
+    placed(*this, f, place);
+}
+
+void Frame::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(widget(), fore, back, true); }
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(Form& form, std::string name, int index, QWidget* parent, Place place,
+                             std::string caption)
+    : Control(form, std::move(name), index, new QPushButton(qs(caption), parentOr(form, parent)),
+              MousePolicy::Native) {
+    QPushButton* b = qbutton();
+    placed(*this, b, place);
+    QObject::connect(b, &QPushButton::clicked, b, [this](bool) {
+        if (Click) Click();
+    });
+}
+
+QPushButton* CommandButton::qbutton() const { return static_cast<QPushButton*>(widget()); }
+
+void CommandButton::setPicture(const QPixmap& pixmap) {
+    qbutton()->setIcon(QIcon(pixmap));
+    qbutton()->setIconSize(qbutton()->size());
+    qbutton()->setFlat(true);
+}
+
+// ---- Shape ----
+
+Shape::Shape(Form& form, std::string name, int index, QWidget* parent, Place place)
+    : Control(form, std::move(name), index, new ShapeWidget(parentOr(form, parent)), MousePolicy::PassThrough) {
+    placed(*this, widget(), place);
+}
+
+void Shape::setBorder(std::uint32_t rgb, int widthPixels) {
+    auto* w = static_cast<ShapeWidget*>(widget());
+    w->hasBorder = true;
+    w->border = qcolor(rgb);
+    w->borderWidth = widthPixels;
+    w->update();
+}
+
+void Shape::setNoBorder() {
+    static_cast<ShapeWidget*>(widget())->hasBorder = false;
+    widget()->update();
+}
+
+void Shape::setFill(std::uint32_t rgb) {
+    auto* w = static_cast<ShapeWidget*>(widget());
+    w->filled = true;
+    w->fill = qcolor(rgb);
+    w->update();
+}
+
+// ---- Line ----
+
+Line::Line(Form& form, std::string name, int index, QWidget* parent, int x1, int y1, int x2, int y2)
+    : Control(form, std::move(name), index, new LineWidget(parentOr(form, parent)), MousePolicy::PassThrough),
+      x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+    reshape();
+}
+
+void Line::setColor(std::uint32_t rgb, int widthPixels) {
+    auto* w = static_cast<LineWidget*>(widget());
+    w->colour = qcolor(rgb);
+    penWidth_ = w->penWidth = widthPixels;
+    reshape();
+}
+
+void Line::reshape() {
+    // The widget is the line's bounding box with room for the pen.
+    const int pad = twips(penWidth_);
+    const int l = std::min(x1_, x2_) - pad, t = std::min(y1_, y2_) - pad;
+    move(l, t, std::abs(x2_ - x1_) + 2 * pad, std::abs(y2_ - y1_) + 2 * pad);
+    auto* w = static_cast<LineWidget*>(widget());
+    w->from = QPointF(qreal(x1_ - l) / kTwipsPerPixel, qreal(y1_ - t) / kTwipsPerPixel);
+    w->to = QPointF(qreal(x2_ - l) / kTwipsPerPixel, qreal(y2_ - t) / kTwipsPerPixel);
+    w->update();
+}
+
+}  // namespace skw::ui

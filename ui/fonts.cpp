@@ -1,0 +1,23 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace skw::ui {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("Exocet"),
+                               QStringList() << "Goudy Bookletter 1911" << "Liberation Serif" << "DejaVu Serif");
+    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList() << "Liberation Sans" << "DejaVu Sans");
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList() << "Liberation Sans" << "DejaVu Sans");
+}
+
+QFont font(std::string_view family, double points, bool bold) {
+    QFont f(QString::fromUtf8(family.data(), qsizetype(family.size())));
+    // Sizes are given for 96 dpi; pixel sizes keep every window's text inside
+    // the boxes it was laid out for, whatever the screen reports.
+    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace skw::ui
