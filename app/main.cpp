@@ -1,9 +1,19 @@
 #include <QApplication>
 
-#include "ui/fonts.h"
+#include "rules/menu_form.h"
+#include "shell/program_look.h"
+#include "shell/register_all.h"
+#include "ui/form.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    skw::ui::installFontSubstitutes();
-    return 0;
+    QApplication::setApplicationName("Skillwright");
+    skw::installProgramLook();
+    skw::registerAllForms();
+    const char* first = skw::ui::Forms::hasFactory("frm_MainSelect") ? "frm_MainSelect" : "frm_NecroSkill";
+    skw::frm_Menu();
+    skw::ui::Forms::get(first).Show();
+    const int rc = app.exec();
+    skw::ui::Forms::unloadAll();
+    return rc;
 }

@@ -1,11 +1,18 @@
 #include "shell/register_all.h"
 
+#include "files/register_files.h"
 #include "rules/register_forms.h"
+#include "shell/register_shell.h"
+#include "skilltree/register_class_windows.h"
 
 namespace skw {
 
 void registerAllForms() {
     registerRulesForms();
+    registerSkillTreeForms();
+    registerStatsForms();
+    registerFileForms();
+    registerShellForms();
 }
 
 }  // namespace skw

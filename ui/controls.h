@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "ui/control.h"
+#include "ui/control_spec.h"
 
 class QLabel;
 class QListWidget;
@@ -20,8 +21,6 @@ class QFrame;
 class QPushButton;
 
 namespace skw::ui {
-
-enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
 // Where a control lies: the form itself or a frame on it.
 struct Place {

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <stdexcept>
 
@@ -38,6 +39,11 @@ struct Registry {
     std::vector<Form*> loaded;  // in load order
 };
 
+std::optional<QCursor>& defaultCursor() {
+    static std::optional<QCursor> c;
+    return c;
+}
+
 Registry& registry() {
     static Registry r;
     return r;
@@ -53,7 +59,10 @@ Form::Form(std::string name) : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackColor(kBlack);
     setWindowIcon(QGuiApplication::windowIcon());
+    if (defaultCursor()) setCursor(*defaultCursor());
 }
+
+void setDefaultCursor(const QCursor& cursor) { defaultCursor() = cursor; }
 
 Form::~Form() {
     auto& l = registry().loaded;

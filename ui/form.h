@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCursor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -110,6 +111,9 @@ public:
     static void unloadAll();
     static std::vector<Form*> loaded();
 };
+
+// The pointer every window shows; windows made later take it.
+void setDefaultCursor(const QCursor& cursor);
 
 // True when a window of that name is loaded, compared without regard to case.
 bool IsFormLoaded(std::string_view formName);

@@ -1,0 +1,7 @@
+#include "files/register_files.h"
+
+namespace skw {
+
+void registerFileForms() {}
+
+}  // namespace skw

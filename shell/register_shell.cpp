@@ -1,0 +1,7 @@
+#include "shell/register_shell.h"
+
+namespace skw {
+
+void registerShellForms() {}
+
+}  // namespace skw

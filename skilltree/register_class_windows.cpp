@@ -1,0 +1,15 @@
+#include "skilltree/register_class_windows.h"
+
+#include "skilltree/necromancer/necromancer_class.h"
+#include "skilltree/skill_tree_form.h"
+#include "ui/form.h"
+
+namespace skw {
+
+void registerSkillTreeForms() {
+    for (const ClassDef* def : {&necromancerClass()}) {
+        ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
+    }
+}
+
+}  // namespace skw

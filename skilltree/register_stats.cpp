@@ -1,0 +1,7 @@
+#include "skilltree/register_class_windows.h"
+
+namespace skw {
+
+void registerStatsForms() {}
+
+}  // namespace skw

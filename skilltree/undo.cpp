@@ -1,0 +1,173 @@
+// UNDO LAST: takes back the newest history entry with everything it added.
+//
+// The undo works out every change first and applies none unless all of them
+// can be made: a skill label that does not read a whole number of 1 or more,
+// or an attribute history that runs out of entries naming an attribute, leaves
+// the plan exactly as it was instead of half undone.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "rules/attribute_form.h"
+#include "rules/core/history.h"
+#include "rules/core/misc_state.h"
+#include "rules/core/numbers.h"
+#include "rules/mod_misc.h"
+#include "skilltree/skill_tree_form.h"
+
+namespace skw {
+
+namespace {
+
+bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+constexpr Attribute kTakeBackOrder[] = {Attribute::Vitality, Attribute::Strength, Attribute::Energy,
+                                        Attribute::Dexterity};
+
+// The allocations that taking back five attribute points (once or twice)
+// removes, newest first, and the unspent points left.
+struct TakeBack {
+    int attributePoints;
+    int allocationsUndone = 0;
+    std::vector<Attribute> lowered;  // one per allocation undone, newest first
+};
+
+// Taking back five points: unspent points first, then the newest allocations.
+bool takeBackFive(TakeBack& tb, const std::vector<std::string>& entries) {
+    if (tb.attributePoints >= 5) {
+        tb.attributePoints -= 5;
+        return true;
+    }
+    const int n = 5 - tb.attributePoints;
+    tb.attributePoints = 0;
+    for (int k = 0; k < n; ++k) {
+        const int pos = int(entries.size()) - 1 - tb.allocationsUndone;
+        if (pos < 0) return false;
+        const std::string& entry = entries[pos];
+        auto named = std::find_if(std::begin(kTakeBackOrder), std::end(kTakeBackOrder),
+                                  [&](Attribute a) { return contains(entry, attributeName(a)); });
+        if (named == std::end(kTakeBackOrder)) return false;
+        tb.lowered.push_back(*named);
+        ++tb.allocationsUndone;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& SkillTreeForm::undoSkillOrder() const {
+    if (undoOrder_.empty()) undoOrder_ = skillTestOrder(def_);
+    return undoOrder_;
+}
+
+void SkillTreeForm::lbl_UndoLast_Click() {
+    MiscState& m = misc();
+    const int last = lb_SkillsPerLevel->ListCount() - 1;
+    lb_SkillsPerLevel->setListIndex(last);
+    const std::string entry = lb_SkillsPerLevel->List(last);
+    if (last < 0 || isBlank(entry)) return;
+    const HistoryKind kind = historyKind(entry);
+
+    // The skill the entry names, if any.
+    ui::Label* skillLabel = nullptr;
+    for (auto [t, i] : undoSkillOrder()) {
+        if (contains(entry, std::string(": ") + def_.trees[t - 1]->skills[i].name)) {
+            skillLabel = &pointsLabel(t, i);
+            break;
+        }
+    }
+    if (skillLabel) {
+        const std::optional<double> held = parseNumber(skillLabel->Caption());
+        if (!held || *held < 1 || *held != std::floor(*held)) return;
+    }
+
+    // Attribute points: the level's five, and Lam Esen's Tome's five at its levels.
+    const bool tomeLevel = m.LevelUps == 21 || m.LevelUps == 38 || m.LevelUps == 49;
+    const int takeBacks = (gainedLevel(kind) ? 1 : 0) + (tomeLevel ? 1 : 0);
+    TakeBack tb{m.AttributePoints};
+    std::vector<std::string> entries;
+    if (takeBacks > 0 && m.AttributePoints < 5 * takeBacks) {
+        AttributeForm& dialog = frm_AtrributePoints();
+        for (int k = 0; k < dialog.lb_Attributes->ListCount(); ++k) entries.push_back(dialog.lb_Attributes->List(k));
+    }
+    for (int k = 0; k < takeBacks; ++k)
+        if (!takeBackFive(tb, entries)) return;
+
+    // Everything can be done: apply.
+    if (skillLabel) skillLabel->setCaption(std::to_string(valInt(skillLabel->Caption()) - 1));
+    if (m.LevelUps == 19 || m.LevelUps == 37 || m.LevelUps == 47) m.GoldenBirdCount -= 1;
+    m.AttributePoints = tb.attributePoints;
+    if (tb.allocationsUndone > 0) {
+        AttributeForm& dialog = frm_AtrributePoints();
+        m.AttributesSpent -= tb.allocationsUndone;
+        for (Attribute a : tb.lowered) {
+            ui::Label& value = dialog.valueLabel(a);
+            value.setCaption(std::to_string(valInt(value.Caption()) - 1));
+            dialog.lb_Attributes->RemoveItem(dialog.lb_Attributes->ListCount() - 1);
+        }
+    }
+    if (m.AttributePoints == 0) {
+        img_NewAtts->setVisible(false);
+        lbl_NewAttributes->setVisible(false);
+    }
+
+    bool levelFell = false;
+    switch (kind) {
+        case HistoryKind::ReservedForLater:
+            m.LevelUps -= 1;
+            m.ReservedPoints -= 1;
+            lbl_Reserved->setCaption("Reserved Points: " + std::to_string(m.ReservedPoints));
+            lbl_CharLevel->setCaption("Level " + std::to_string(m.LevelUps + 1));
+            lbl_SkillLevel->setCaption(def_.quirks.undoReservedSkillLevel + std::to_string(m.LevelUps));
+            levelFell = true;
+            break;
+        case HistoryKind::DenOfEvil:
+        case HistoryKind::BookOfSkill:
+        case HistoryKind::DeathOfIzual: {
+            const Quest q = kind == HistoryKind::DenOfEvil     ? Quest::DenOfEvil
+                            : kind == HistoryKind::BookOfSkill ? Quest::BookOfSkill
+                                                               : Quest::DeathOfIzual;
+            questCount(q) -= 1;
+            restoreQuestCaption(q, questCount(q));
+            break;
+        }
+        case HistoryKind::ReservedSpend:
+            m.ReservedPoints += 1;
+            lbl_Reserved->setCaption("Reserved Points: " + std::to_string(m.ReservedPoints));
+            break;
+        case HistoryKind::LevelPoint:
+            m.LevelUps -= 1;
+            lbl_CharLevel->setCaption("Level " + std::to_string(m.LevelUps + 1));
+            lbl_SkillLevel->setCaption("Skill Level " + std::to_string(m.LevelUps));
+            levelFell = true;
+            break;
+    }
+    lb_SkillsPerLevel->RemoveItem(last);
+    // Falling onto a Tome level earns no Tome; an entry that kept the level
+    // gets back the Tome points taken above.
+    UpdateLevelMilestones(!levelFell);
+}
+
+}  // namespace skw
+
+namespace skw {
+
+std::vector<std::pair<int, int>> skillTestOrder(const ClassDef& def) {
+    auto name = [&](std::pair<int, int> s) { return std::string_view(def.trees[s.first - 1]->skills[s.second].name); };
+    std::vector<std::pair<int, int>> natural, order;
+    for (int t = 1; t <= 3; ++t)
+        for (int i = 0; i < 10; ++i) natural.emplace_back(t, i);
+    auto placed = [&](std::pair<int, int> s) { return std::find(order.begin(), order.end(), s) != order.end(); };
+    for (auto s : natural) {
+        if (placed(s)) continue;
+        for (auto longer : natural) {
+            const auto n = name(s), l = name(longer);
+            if (!placed(longer) && l.size() > n.size() && l.substr(0, n.size()) == n) order.push_back(longer);
+        }
+        order.push_back(s);
+    }
+    return order;
+}
+
+}  // namespace skw
