@@ -1,0 +1,152 @@
+#include "files/format/plan_check.h"
+
+#include <array>
+
+#include "files/format/character_file.h"
+#include "files/format/plan_lines.h"
+#include "files/format/plan_numbers.h"
+#include "files/format/plan_replay.h"
+#include "files/format/plan_skill_names.h"
+
+namespace skw {
+
+namespace {
+
+using CF = CharacterFile;
+
+constexpr long long kCountLimit = 32767;
+
+PlanCheck refuse(PlanRefusal why, std::string message) {
+    PlanCheck check;
+    check.refusal = why;
+    check.message = std::move(message);
+    return check;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+struct ValueLine {
+    std::string_view marker;
+    std::size_t valueAt;
+    bool isLevel;
+};
+constexpr std::array<ValueLine, 3> kValueLines{{
+    {CF::levelMarker, CF::levelValueAt, true},
+    {CF::reserveMarker, CF::reserveValueAt, false},
+    {CF::unspentMarker, CF::unspentValueAt, false},
+}};
+
+// Follows a replay as the program would and remembers the first count that
+// passes what its 16-bit variable or caption can hold.
+class CountingTarget final : public PlanTarget {
+public:
+    CountingTarget(const PlanSkillNames& names, const PlanStart& start)
+        : names_(names), skillPoints_(start.skillPoints), attributeValues_(start.attributeValues) {}
+
+    const std::string& passed() const { return passed_; }
+    void count(long long value, const std::string& what) {
+        if (value > kCountLimit && passed_.empty()) passed_ = what;
+    }
+
+    void raiseSkill(int treeNumber, int index) override {
+        int& points = skillPoints_[treeNumber - 1][index];
+        count(++points, "the points of " + skillName(treeNumber, index));
+    }
+    void raiseAttribute(PlanAttribute a) override {
+        static constexpr std::array<const char*, 4> kNames{"Strength", "Dexterity", "Vitality", "Energy"};
+        const auto i = static_cast<std::size_t>(a);
+        count(++attributeValues_[i], std::string("the ") + kNames[i] + " value");
+    }
+    void setReservedPoints(int v) override { count(v, "the reserved skill points"); }
+    void setAttributePoints(int v) override { count(v, "the unspent attribute points"); }
+    void setAttributesSpent(int v) override { count(v, "the number of attribute allocations"); }
+    void setQuestCount(Quest q, int v) override {
+        static constexpr std::array<const char*, 3> kQuests{"the Den of Evil count", "the Book of Skill count",
+                                                            "the Death of Izual count"};
+        count(v, kQuests[static_cast<std::size_t>(q)]);
+    }
+
+    void showClassWindow() override {}
+    void appendHistory(const std::string&) override {}
+    void setCharLevelCaption(const std::string&) override {}
+    void setSkillLevelCaption(const std::string&) override {}
+    void setReservedCaption(const std::string&) override {}
+    void showNewAttributeMarks() override {}
+    void appendAttributeEntry(const std::string&) override {}
+    void selectLastAttributeEntry() override {}
+    void calculateAtts() override {}
+    void setQuestCaption(Quest, const std::string&) override {}
+    void setLevelUps(int) override {}
+    void setGoldenBirdCount(int) override {}
+
+private:
+    std::string skillName(int treeNumber, int index) const {
+        for (const SkillNameTest& t : names_.tests)
+            if (t.treeNumber == treeNumber && t.index == index) return t.name;
+        return {};
+    }
+
+    const PlanSkillNames& names_;
+    std::array<std::array<int, 10>, 3> skillPoints_;
+    std::array<int, 4> attributeValues_;
+    std::string passed_;
+};
+
+}  // namespace
+
+PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
+    if (bytes.size() > CF::maxBytes)
+        return refuse(PlanRefusal::TooLarge, "The file is larger than 1 MiB (" + std::to_string(bytes.size()) +
+                                                 " bytes), far more than any plan.");
+
+    std::vector<std::string> lines = splitPlanLines(bytes);
+
+    // The class line. A "Class:" line naming no class (perhaps the plan's
+    // own name) does not end the search.
+    std::optional<std::string_view> firstClassValue;
+    std::optional<CharClass> charClass;
+    std::size_t classLine = 0;
+    for (; classLine < lines.size(); ++classLine) {
+        const std::string& line = lines[classLine];
+        if (!lineHas(line, CF::classMarker)) continue;
+        const std::string_view value = lineValue(line, CF::classValueAt);
+        if (!firstClassValue) firstClassValue = value;
+        if ((charClass = classFromName(value))) break;
+    }
+    if (!charClass) {
+        if (!firstClassValue)
+            return refuse(PlanRefusal::NoClass, "The file has no \"Class:\" line, so it names no class.");
+        return refuse(PlanRefusal::NoClass, "The file's \"Class:\" line names " + quoted(*firstClassValue) +
+                                                ", which is none of Amazon, Barbarian, Necromancer, Paladin and "
+                                                "Sorceress.");
+    }
+
+    for (std::size_t i = classLine; i < lines.size(); ++i) {
+        for (const ValueLine& v : kValueLines) {
+            if (!lineHas(lines[i], v.marker)) continue;
+            const std::string_view text = lineValue(lines[i], v.valueAt);
+            const std::string where = "Line " + std::to_string(i + 1) + ": the value of " + quoted(v.marker);
+            const std::optional<long long> number = wholePartOf(text);
+            if (!number) return refuse(PlanRefusal::NotANumber, where + " is not a number: " + quoted(text) + ".");
+            if (!fitsShort(*number))
+                return refuse(PlanRefusal::OutOfRange,
+                              where + " does not fit a 16-bit whole number: " + quoted(text) + ".");
+            if (v.isLevel && *number < 1)
+                return refuse(PlanRefusal::LevelBelowOne, where + " is a level below 1: " + quoted(text) + ".");
+        }
+    }
+
+    const PlanSkillNames& names = planSkillNames(*charClass);
+    CountingTarget counting(names, start);
+    const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
+    const ReplayTotals totals = replayLines(names, tested, start, counting);
+    counting.count(totals.levelCount, "the level count");
+    if (!counting.passed().empty())
+        return refuse(PlanRefusal::CountTooHigh, "The plan would raise " + counting.passed() + " above 32767.");
+
+    PlanCheck check;
+    check.plan = CheckedPlan(*charClass, std::move(lines), classLine, start);
+    return check;
+}
+
+}  // namespace skw

@@ -1,0 +1,59 @@
+#pragma once
+// The check a plan file passes before anything of it is applied. The reader
+// itself trusts every line; the check refuses, with nothing changed, what
+// would make it misbehave: a file too large to be a plan, no class of the
+// five, a header value that is no number or does not fit its 16-bit
+// variable, a level below 1, or counts that the replay would raise past
+// 32767.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/format/plan_target.h"
+#include "rules/core/formulas.h"
+
+namespace skw {
+
+enum class PlanRefusal { None, TooLarge, NoClass, NotANumber, OutOfRange, LevelBelowOne, CountTooHigh };
+
+struct PlanCheck;
+
+// A file that passed the check, ready to be replayed.
+class CheckedPlan {
+public:
+    CharClass charClass() const { return charClass_; }
+    // Every line of the file.
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The class line: the first line containing "Class:" whose value is one
+    // of the five class names. The lines before it (the empty-plan note and
+    // the plan's name) are never tested, so a name such as "MySlvl" or
+    // "Level: 5" has no effect.
+    std::size_t classLine() const { return classLine_; }
+    const PlanStart& start() const { return start_; }
+
+private:
+    friend PlanCheck checkPlan(std::string_view bytes, const PlanStart& start);
+    CheckedPlan(CharClass c, std::vector<std::string> lines, std::size_t classLine, const PlanStart& start)
+        : charClass_(c), lines_(std::move(lines)), classLine_(classLine), start_(start) {}
+
+    CharClass charClass_;
+    std::vector<std::string> lines_;
+    std::size_t classLine_;
+    PlanStart start_;
+};
+
+struct PlanCheck {
+    std::optional<CheckedPlan> plan;          // set when the file passed
+    PlanRefusal refusal = PlanRefusal::None;  // why not, otherwise
+    std::string message;                      // the same for the user
+    explicit operator bool() const { return plan.has_value(); }
+};
+
+// `bytes` is the whole file; `start` what the program holds when the replay
+// begins, so that counts carried over are included.
+PlanCheck checkPlan(std::string_view bytes, const PlanStart& start = {});
+
+}  // namespace skw

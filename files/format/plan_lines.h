@@ -1,0 +1,30 @@
+#pragma once
+// How the program cuts a plan file into lines and a line into its value.
+// Files are handled as bytes: a Qt text stream would also end a line at a
+// lone LF, which the program never does.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skw {
+
+// CR LF and a lone CR end a line; a lone LF stays inside the line. A file
+// that ends with its terminator gives no empty line after it; a last line
+// without a terminator is still a line. An empty file has no lines.
+std::vector<std::string> splitPlanLines(std::string_view bytes);
+
+// The text without the spaces at both ends (tabs and other blanks stay).
+std::string_view trimBlanks(std::string_view text);
+
+// The line from its `position`th character (1-based) to its end, trimmed of
+// spaces; empty when the line is shorter. This is how the labelled lines
+// ("Class:", "Level:", ...) give their values, wherever the label stands.
+std::string_view lineValue(std::string_view line, std::size_t position);
+
+// Case-sensitive substring test, the only test any reader makes on a line.
+inline bool lineHas(std::string_view line, std::string_view text) {
+    return line.find(text) != std::string_view::npos;
+}
+
+}  // namespace skw

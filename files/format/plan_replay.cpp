@@ -1,0 +1,212 @@
+#include "files/format/plan_replay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/format/character_file.h"
+#include "files/format/plan_lines.h"
+#include "files/format/plan_numbers.h"
+
+namespace skw {
+
+namespace {
+
+using CF = CharacterFile;
+
+// A history line that stands for a level gained, unless it holds one of
+// these: a reserved point or a quest point gains none.
+constexpr std::array<const char*, 4> kNoLevelMarks{"Reserved", "Den Of Evil", "Book of Skill", "Izual Quest Point"};
+
+// What makes a line an attribute entry.
+constexpr std::array<const char*, 4> kAttributeEntryTexts{": Strength", ": Dexterity", ": Vitality", ": Energy"};
+
+// Which value an entry raises: the first of these names that it contains.
+struct AttributeChoice {
+    const char* name;
+    PlanAttribute attribute;
+};
+constexpr std::array<AttributeChoice, 4> kAttributeChoice{{
+    {"Vitality", PlanAttribute::Vitality},
+    {"Strength", PlanAttribute::Strength},
+    {"Energy", PlanAttribute::Energy},
+    {"Dexterity", PlanAttribute::Dexterity},
+}};
+
+// A quest line raises its quest's count once per group of texts it holds;
+// the caption then names the difficulty of the next point. A count without
+// a caption leaves the caption as it was.
+struct QuestLineTest {
+    Quest quest;
+    std::array<const char*, 3> firstPoint;
+    std::array<const char*, 3> secondPoint;  // Death of Izual only
+    std::array<const char*, 6> captionByCount;
+};
+constexpr std::array<QuestLineTest, 3> kQuestTests{{
+    {Quest::DenOfEvil,
+     {"Den Of Evil: Normal", "Den Of Evil: Nightmare", "Den Of Evil: Hell"},
+     {},
+     {"&Den Of Evil (Normal)", "&Den Of Evil (Nightmare)", "&Den Of Evil (Hell)"}},
+    {Quest::BookOfSkill,
+     {"Book of Skill: Normal", "Book of Skill: Nightmare", "Book of Skill: Hell"},
+     {},
+     {"&Book of Skill (Normal)", "&Book of Skill (Nightmare)", "&Book of Skill (Hell)"}},
+    {Quest::DeathOfIzual,
+     {"Izual Quest Point:(1) Normal", "Izual Quest Point:(1) Nightmare", "Izual Quest Point:(1) Hell"},
+     {"Izual Quest Point:(2) Normal", "Izual Quest Point:(2) Nightmare", "Izual Quest Point:(2) Hell"},
+     {"&Death of Izual (Normal)", "&Death of Izual (Normal)", "&Death of Izual (Nightmare)",
+      "&Death of Izual (Nightmare)", "&Death of Izual (Hell)", "&Death of Izual (Hell)"}},
+}};
+
+bool hasAny(std::string_view line, const std::array<const char*, 3>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return t && lineHas(line, t); });
+}
+
+int headerValue(std::string_view text) {
+    const long long v = wholePartOf(text).value_or(0);
+    return static_cast<int>(std::clamp(v, -32768LL, 32767LL));
+}
+
+// Golden Bird quests done by a level, if the level decides it.
+int goldenBirdsAt(int level) {
+    if (level >= 48) return 3;
+    if (level >= 38) return 2;
+    if (level >= 20) return 1;
+    return -1;
+}
+
+// Lam Esen's Tome points earned up to a level.
+int tomePointsAt(int level) {
+    if (level >= 50) return 15;
+    if (level >= 39) return 10;
+    if (level >= 22) return 5;
+    return 0;
+}
+
+}  // namespace
+
+ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
+                         PlanTarget& target) {
+    std::array<std::string, 30> skillTexts;
+    for (std::size_t i = 0; i < skillTexts.size(); ++i) skillTexts[i] = std::string(": ") + names.tests[i].name;
+
+    int levelUps = start.levelUps;
+    int reservedPoints = start.reservedPoints;
+    int attributePoints = start.attributePoints;
+    int attributesSpent = start.attributesSpent;
+    int attributeEntries = start.attributeEntries;
+    std::array<int, 3> questCounts{start.denOfEvilCount, start.bookOfSkillCount, start.deathOfIzualCount};
+    int levelCount = 0;
+    bool reserveLineRead = false;
+
+    if (!lines.empty()) target.showClassWindow();
+
+    for (const std::string& line : lines) {
+        // 1. Skill name: the first test that matches raises its skill.
+        bool skillMatched = false;
+        for (std::size_t i = 0; i < skillTexts.size(); ++i) {
+            if (!lineHas(line, skillTexts[i])) continue;
+            target.raiseSkill(names.tests[i].treeNumber, names.tests[i].index);
+            skillMatched = true;
+            break;
+        }
+
+        // 2. History line.
+        if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
+            target.appendHistory(line);
+            if (std::none_of(kNoLevelMarks.begin(), kNoLevelMarks.end(), [&](const char* m) { return lineHas(line, m); }))
+                ++levelCount;
+        }
+
+        // 3. Point kept for later. A reserve given by its header line already
+        // holds these points.
+        if (lineHas(line, "Reserved For Later")) {
+            target.appendHistory(line);
+            ++levelCount;
+            if (!reserveLineRead) {
+                ++reservedPoints;
+                target.setReservedPoints(reservedPoints);
+                target.setReservedCaption("Reserved Points:" + std::to_string(reservedPoints));
+            }
+        }
+
+        // 4. Level.
+        if (lineHas(line, CF::levelMarker)) {
+            const std::string_view text = lineValue(line, CF::levelValueAt);
+            target.setCharLevelCaption("Level:" + std::string(text));
+            levelUps = headerValue(text) - 1;
+            target.setLevelUps(levelUps);
+            target.setSkillLevelCaption("Skill Points:" + std::to_string(levelUps));
+        }
+
+        // 5. Reserve.
+        if (lineHas(line, CF::reserveMarker)) {
+            const std::string_view text = lineValue(line, CF::reserveValueAt);
+            target.setReservedCaption("Reserved Points:" + std::string(text));
+            reservedPoints = headerValue(text);
+            target.setReservedPoints(reservedPoints);
+            reserveLineRead = true;
+        }
+
+        // 6. Unspent attribute points.
+        if (lineHas(line, CF::unspentMarker)) {
+            attributePoints = headerValue(lineValue(line, CF::unspentValueAt));
+            target.setAttributePoints(attributePoints);
+            if (attributePoints > 0) target.showNewAttributeMarks();
+        }
+
+        // 7. Attribute entry, unless the line already named a skill (a
+        // Sorceress's "Energy Shield").
+        if (!skillMatched && std::any_of(kAttributeEntryTexts.begin(), kAttributeEntryTexts.end(),
+                                         [&](const char* t) { return lineHas(line, t); })) {
+            target.appendAttributeEntry(std::string(trimBlanks(line)));
+            for (const AttributeChoice& c : kAttributeChoice) {
+                if (!lineHas(line, c.name)) continue;
+                target.raiseAttribute(c.attribute);
+                break;
+            }
+            ++attributesSpent;
+            ++attributeEntries;
+            target.setAttributesSpent(attributesSpent);
+            target.selectLastAttributeEntry();
+        }
+
+        // 8 to 10. Quests; every line rewrites the captions.
+        for (const QuestLineTest& q : kQuestTests) {
+            int& count = questCounts[static_cast<std::size_t>(q.quest)];
+            if (hasAny(line, q.firstPoint)) target.setQuestCount(q.quest, ++count);
+            if (hasAny(line, q.secondPoint)) target.setQuestCount(q.quest, ++count);
+            if (count >= 0 && count < 6 && q.captionByCount[count]) target.setQuestCaption(q.quest, q.captionByCount[count]);
+        }
+    }
+
+    // End of the file: a plan that gives no attribute points and spends none
+    // gets the points of the levels it counted.
+    bool derivedPoints = false;
+    if (attributeEntries == 0 && attributePoints == 0) {
+        attributePoints = 5 * levelCount;
+        target.setAttributePoints(attributePoints);
+        derivedPoints = true;
+        if (attributePoints > 0) target.showNewAttributeMarks();
+    }
+
+    // Tail: what the level alone decides. A value from the file's own
+    // "Attributes In Reserve:" line already holds the Tome's points.
+    const int level = levelUps + 1;
+    if (const int birds = goldenBirdsAt(level); birds >= 0) target.setGoldenBirdCount(birds);
+    if (derivedPoints) {
+        if (const int tome = tomePointsAt(level); tome > 0) {
+            attributePoints += tome;
+            target.setAttributePoints(attributePoints);
+        }
+    }
+    target.calculateAtts();
+
+    return {levelCount};
+}
+
+void replayPlan(const CheckedPlan& plan, PlanTarget& target) {
+    const std::span<const std::string> all(plan.lines());
+    replayLines(planSkillNames(plan.charClass()), all.subspan(plan.classLine()), plan.start(), target);
+}
+
+}  // namespace skw

@@ -1,0 +1,261 @@
+// The check a plan file passes before it is replayed: every refusal with its
+// message, and what it lets through.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/format/character_file.h"
+#include "files/format/plan_check.h"
+#include "plan_test_support.h"
+
+namespace skw {
+namespace {
+
+using test::fileOf;
+using Lines = std::vector<std::string>;
+
+// A small plan as the writer lays it out, with a few lines swapped in.
+Lines planLines(const std::string& level = "Level: 3", const std::string& reserve = "Points In Reserve: 0",
+                const std::string& unspent = "Attributes In Reserve: 4") {
+    return {"Bonecaller", "Class: Necromancer", level, reserve, unspent, "Strength: 15", "Clvl 1 Slvl 0: Starting Level",
+            "Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Bone Armor", "     1: Strength"};
+}
+
+void expectRefused(const PlanCheck& check, PlanRefusal why, const std::string& message) {
+    EXPECT_FALSE(check);
+    EXPECT_FALSE(check.plan.has_value());
+    EXPECT_EQ(check.refusal, why);
+    EXPECT_EQ(check.message, message);
+}
+
+TEST(PlanCheck, APlanAsWrittenPasses) {
+    const PlanCheck check = checkPlan(fileOf(planLines()));
+    ASSERT_TRUE(check) << check.message;
+    EXPECT_EQ(check.refusal, PlanRefusal::None);
+    EXPECT_EQ(check.message, "");
+    EXPECT_EQ(check.plan->charClass(), CharClass::Necromancer);
+    EXPECT_EQ(check.plan->classLine(), 1u);
+    EXPECT_EQ(check.plan->lines(), planLines());
+}
+
+TEST(PlanCheck, RefusesAFileLargerThanOneMebibyte) {
+    std::string bytes = fileOf(planLines());
+    const std::string padded = bytes + std::string(CharacterFile::maxBytes - bytes.size(), 'x');
+    EXPECT_TRUE(checkPlan(padded)) << "exactly 1 MiB is still read";
+    expectRefused(checkPlan(padded + "x"), PlanRefusal::TooLarge,
+                  "The file is larger than 1 MiB (1048577 bytes), far more than any plan.");
+}
+
+TEST(PlanCheck, RefusesAFileThatNamesNoClassOfTheFive) {
+    const std::string noLine = "The file has no \"Class:\" line, so it names no class.";
+    expectRefused(checkPlan(""), PlanRefusal::NoClass, noLine);
+    expectRefused(checkPlan(fileOf({"Level: 3", "Clvl 2 Slvl 1: Teeth"})), PlanRefusal::NoClass, noLine);
+    expectRefused(checkPlan(fileOf({"class: Amazon", "Level: 3"})), PlanRefusal::NoClass, noLine);
+    // Lines end at CR only: an LF-only file is one line whose value is everything after its 6th character.
+    expectRefused(checkPlan("Name\nClass: Amazon\nLevel: 3\n"), PlanRefusal::NoClass,
+                  "The file's \"Class:\" line names \"lass: Amazon\nLevel: 3\n\", which is none of Amazon, "
+                  "Barbarian, Necromancer, Paladin and Sorceress.");
+    expectRefused(checkPlan(fileOf({"Class: Wizard", "Level: 3"})), PlanRefusal::NoClass,
+                  "The file's \"Class:\" line names \"Wizard\", which is none of Amazon, Barbarian, Necromancer, "
+                  "Paladin and Sorceress.");
+    expectRefused(checkPlan(fileOf({" Class: Amazon"})), PlanRefusal::NoClass,
+                  "The file's \"Class:\" line names \": Amazon\", which is none of Amazon, Barbarian, Necromancer, "
+                  "Paladin and Sorceress.");
+    expectRefused(checkPlan(fileOf({"Class: amazon"})), PlanRefusal::NoClass,
+                  "The file's \"Class:\" line names \"amazon\", which is none of Amazon, Barbarian, Necromancer, "
+                  "Paladin and Sorceress.");
+}
+
+TEST(PlanCheck, TheClassLineIsTheFirstThatNamesAClass) {
+    const std::vector<std::pair<Lines, CharClass>> cases = {
+        {{"Class:Amazon"}, CharClass::Amazon},
+        {{"Class:   Paladin   "}, CharClass::Paladin},
+        {{"MyClass: Foo", "Class: Barbarian", "Class: Amazon"}, CharClass::Barbarian},
+        {{"Class: Wizard", "Class: Sorceress"}, CharClass::Sorceress},
+    };
+    for (const auto& [lines, expected] : cases) {
+        const PlanCheck check = checkPlan(fileOf(lines));
+        ASSERT_TRUE(check) << check.message;
+        EXPECT_EQ(check.plan->charClass(), expected);
+    }
+    const PlanCheck check = checkPlan(fileOf({"MyClass: Foo", "Class: Barbarian"}));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check.plan->classLine(), 1u);
+}
+
+TEST(PlanCheck, RefusesHeaderValuesThatAreNoNumberOrDoNotFit) {
+    struct Case {
+        Lines lines;
+        PlanRefusal why;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {planLines("Level: abc"), PlanRefusal::NotANumber, "Line 3: the value of \"Level:\" is not a number: \"abc\"."},
+        {planLines("Level: "), PlanRefusal::NotANumber, "Line 3: the value of \"Level:\" is not a number: \"\"."},
+        {planLines("Level: 3\t"), PlanRefusal::NotANumber, "Line 3: the value of \"Level:\" is not a number: \"3\t\"."},
+        {planLines("Level: 1e3"), PlanRefusal::NotANumber, "Line 3: the value of \"Level:\" is not a number: \"1e3\"."},
+        // The value is read from the 7th character whatever stands before the label.
+        {planLines("My Level: 5"), PlanRefusal::NotANumber,
+         "Line 3: the value of \"Level:\" is not a number: \"el: 5\"."},
+        {planLines("Level: 3", "Points In Reserve: 1,5"), PlanRefusal::NotANumber,
+         "Line 4: the value of \"Points In Reserve:\" is not a number: \"1,5\"."},
+        {planLines("Level: 3", "Points In Reserve: 0", "Attributes In Reserve: five"), PlanRefusal::NotANumber,
+         "Line 5: the value of \"Attributes In Reserve:\" is not a number: \"five\"."},
+        {planLines("Level: 32768"), PlanRefusal::OutOfRange,
+         "Line 3: the value of \"Level:\" does not fit a 16-bit whole number: \"32768\"."},
+        {planLines("Level: 3", "Points In Reserve: -32769"), PlanRefusal::OutOfRange,
+         "Line 4: the value of \"Points In Reserve:\" does not fit a 16-bit whole number: \"-32769\"."},
+        // Rounded down first: -32768.5 becomes -32769.
+        {planLines("Level: 3", "Points In Reserve: -32768.5"), PlanRefusal::OutOfRange,
+         "Line 4: the value of \"Points In Reserve:\" does not fit a 16-bit whole number: \"-32768.5\"."},
+        {planLines("Level: 3", "Points In Reserve: 0", "Attributes In Reserve: 99999"), PlanRefusal::OutOfRange,
+         "Line 5: the value of \"Attributes In Reserve:\" does not fit a 16-bit whole number: \"99999\"."},
+        {planLines("Level: 0"), PlanRefusal::LevelBelowOne, "Line 3: the value of \"Level:\" is a level below 1: \"0\"."},
+        {planLines("Level: 0.9"), PlanRefusal::LevelBelowOne,
+         "Line 3: the value of \"Level:\" is a level below 1: \"0.9\"."},
+        {planLines("Level: -4"), PlanRefusal::LevelBelowOne, "Line 3: the value of \"Level:\" is a level below 1: \"-4\"."},
+    };
+    for (const Case& c : cases) expectRefused(checkPlan(fileOf(c.lines)), c.why, c.message);
+}
+
+TEST(PlanCheck, AcceptsValuesThatFitAfterRoundingDown) {
+    const std::vector<Lines> cases = {
+        planLines("Level: 1"),
+        planLines("Level: 1.5"),
+        planLines("Level: 32767.9"),
+        planLines("Level: 150"),  // beyond the rules, applied as written
+        planLines("Level:    7   "),
+        planLines("Level: 3", "Points In Reserve: -32768"),
+        planLines("Level: 3", "Points In Reserve: 2.7", "Attributes In Reserve: -3"),
+        planLines("Level: 3", "Points In Reserve: 0", "Attributes In Reserve: 32767"),
+    };
+    for (const Lines& lines : cases) {
+        const PlanCheck check = checkPlan(fileOf(lines));
+        EXPECT_TRUE(check) << check.message;
+    }
+}
+
+TEST(PlanCheck, EveryValueLineCountsNotOnlyTheFirst) {
+    Lines lines = planLines();
+    lines.push_back("Level: 0");
+    expectRefused(checkPlan(fileOf(lines)), PlanRefusal::LevelBelowOne,
+                  "Line 11: the value of \"Level:\" is a level below 1: \"0\".");
+}
+
+TEST(PlanCheck, LinesBeforeTheClassLineAreNotTested) {
+    const std::vector<Lines> cases = {
+        {"Level: abc", "Class: Amazon", "Level: 2"},
+        {"Points In Reserve: x", "Attributes In Reserve: 99999", "Class: Amazon"},
+        {"Level: 0", "Class: Amazon"},
+        {std::string(40000, 'a') + ": Jab", "Class: Amazon"},
+    };
+    for (const Lines& lines : cases) {
+        const PlanCheck check = checkPlan(fileOf(lines));
+        EXPECT_TRUE(check) << check.message;
+    }
+}
+
+// A file of the header lines and `count` copies of one line.
+std::string repeated(const Lines& head, const std::string& line, int count) {
+    std::string bytes = fileOf(head);
+    for (int i = 0; i < count; ++i) bytes += line + "\r\n";
+    return bytes;
+}
+
+TEST(PlanCheck, RefusesCountsThatWouldPass32767) {
+    const Lines head = {"Class: Necromancer", "Attributes In Reserve: 3", "Points In Reserve: 0"};
+    EXPECT_TRUE(checkPlan(repeated(head, "Clvl 2 Slvl 1: Teeth", 32767)));
+    expectRefused(checkPlan(repeated(head, "Clvl 2 Slvl 1: Teeth", 32768)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the points of Teeth above 32767.");
+    // Kept-for-later lines raise no skill: the level count passes first.
+    EXPECT_TRUE(checkPlan(repeated(head, "Clvl 5 Reserved For Later ", 32767)));
+    expectRefused(checkPlan(repeated(head, "Clvl 5 Reserved For Later ", 32768)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the level count above 32767.");
+    // Without a reserve line, every kept-for-later line adds to the reserve.
+    expectRefused(checkPlan(repeated({"Class: Necromancer", "Attributes In Reserve: 3"}, "Clvl 5 Reserved For Later ",
+                                     32768)),
+                  PlanRefusal::CountTooHigh, "The plan would raise the reserved skill points above 32767.");
+    // Quest lines each raise their quest's count.
+    expectRefused(checkPlan(repeated(head, "Den Of Evil: Hell", 32768)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the Den of Evil count above 32767.");
+    expectRefused(checkPlan(repeated(head, "Book of Skill: Hell", 32768)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the Book of Skill count above 32767.");
+    EXPECT_TRUE(checkPlan(repeated(head, "Book of Skill: Hell", 32767)));
+    // A quest line that names a skill raises the skill first.
+    expectRefused(checkPlan(repeated(head, "Den Of Evil: Hell: Revive", 32768)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the points of Revive above 32767.");
+    expectRefused(checkPlan(repeated(head, "Izual Quest Point:(1) Hell Izual Quest Point:(2) Hell", 16384)),
+                  PlanRefusal::CountTooHigh, "The plan would raise the Death of Izual count above 32767.");
+    EXPECT_TRUE(checkPlan(repeated(head, "Izual Quest Point:(1) Hell Izual Quest Point:(2) Hell", 16383)));
+}
+
+TEST(PlanCheck, DerivedAttributePointsCountToo) {
+    // No allocation and nothing unspent: five points per counted level, plus the Tome's at its levels.
+    const Lines head = {"Class: Necromancer", "Points In Reserve: 0"};
+    EXPECT_TRUE(checkPlan(repeated(head, "Clvl 2 Slvl 1: Jab", 6553)));  // 32765
+    expectRefused(checkPlan(repeated(head, "Clvl 2 Slvl 1: Jab", 6554)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the unspent attribute points above 32767.");
+    EXPECT_TRUE(checkPlan(repeated(head, "Clvl 2 Slvl 1: Jab", 6550)));  // 32750
+    Lines atLevel50 = head;
+    atLevel50.push_back("Level: 50");
+    expectRefused(checkPlan(repeated(atLevel50, "Clvl 2 Slvl 1: Jab", 6551)), PlanRefusal::CountTooHigh,
+                  "The plan would raise the unspent attribute points above 32767.");  // 32755 + 15
+}
+
+TEST(PlanCheck, CountsCarryOnFromWhatTheProgramHolds) {
+    const Lines head = {"Class: Necromancer", "Attributes In Reserve: 3", "Points In Reserve: 0"};
+    struct Case {
+        PlanStart start;
+        std::string line;
+        std::string what;
+    };
+    PlanStart teeth;
+    teeth.skillPoints[1][0] = 32767;
+    PlanStart strength;
+    strength.attributeValues[0] = 32767;
+    PlanStart spent;
+    spent.attributesSpent = 32767;
+    PlanStart den;
+    den.denOfEvilCount = 32767;
+    PlanStart reserved;
+    reserved.reservedPoints = 32767;
+    const std::vector<Case> cases = {
+        {teeth, "Reserved Slvl 1: Teeth", "the points of Teeth"},
+        {strength, "     1: Strength", "the Strength value"},
+        {spent, "     1: Dexterity", "the number of attribute allocations"},
+        {den, "Den Of Evil: Normal Slvl 1: Jab", "the Den of Evil count"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(checkPlan(fileOf({"Class: Necromancer", c.line})));
+        expectRefused(checkPlan(repeated(head, c.line, 1), c.start), PlanRefusal::CountTooHigh,
+                      "The plan would raise " + c.what + " above 32767.");
+    }
+    expectRefused(checkPlan(fileOf({"Class: Necromancer", "Attributes In Reserve: 3", "Clvl 5 Reserved For Later "}),
+                            reserved),
+                  PlanRefusal::CountTooHigh, "The plan would raise the reserved skill points above 32767.");
+
+    // A name line is not tested, so it raises nothing either.
+    EXPECT_TRUE(checkPlan(fileOf({"Clvl 2 Slvl 1: Teeth", "Class: Necromancer"}), teeth));
+
+    // The base values of the dialog count: 32752 entries on 15 Strength reach 32767.
+    PlanStart necromancer;
+    necromancer.attributeValues = {15, 25, 15, 25};
+    EXPECT_TRUE(checkPlan(repeated(head, "1: Strength", 32752), necromancer));
+    expectRefused(checkPlan(repeated(head, "1: Strength", 32753), necromancer), PlanRefusal::CountTooHigh,
+                  "The plan would raise the Strength value above 32767.");
+}
+
+TEST(PlanCheck, TheCheckedPlanKeepsTheStartForItsReplay) {
+    PlanStart start;
+    start.levelUps = 4;
+    start.denOfEvilCount = 2;
+    const PlanCheck check = checkPlan(fileOf({"Class: Paladin"}), start);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check.plan->start().levelUps, 4);
+    EXPECT_EQ(check.plan->start().denOfEvilCount, 2);
+}
+
+}  // namespace
+}  // namespace skw
