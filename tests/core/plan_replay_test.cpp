@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "classes/amazon/amazon_trees.h"
 #include "files/format/plan_check.h"
 #include "files/format/plan_replay.h"
 #include "files/format/plan_skill_names.h"
 #include "files/format/plan_writer.h"
+#include "skilltree/necromancer/necromancer_trees.h"
 #include "plan_test_support.h"
 
 namespace skw {
@@ -293,6 +295,23 @@ TEST(PlanSkillNames, LongerNamesAreTestedBeforeTheirBeginnings) {
     EXPECT_EQ(firstMatch(CharClass::Paladin, "Clvl 7 Slvl 1: Sacrafice"), "skill 2 0");
     EXPECT_EQ(firstMatch(CharClass::Paladin, "Clvl 7 Slvl 1: Vengance"), "skill 2 5");
     EXPECT_EQ(firstMatch(CharClass::Barbarian, "Clvl 7 Slvl 1: Beserker"), "skill 3 9");
+}
+
+// The reader must find each skill under the name its class window writes into the history.
+TEST(PlanSkillNames, AgreeWithTheClassWindowsSkillNames) {
+    const std::vector<std::pair<CharClass, std::array<const SkillTree*, 3>>> classes = {
+        {CharClass::Necromancer, {&necroSummonTree(), &necroBonePoisonTree(), &necroCurseTree()}},
+        {CharClass::Amazon, {&amazonJSTree(), &amazonPMTree(), &amazonBCTree()}},
+    };
+    for (const auto& [c, trees] : classes) {
+        const PlanSkillNames& names = planSkillNames(c);
+        for (const SkillNameTest& t : names.tests) {
+            const SkillTree& tree = *trees[t.treeNumber - 1];
+            EXPECT_EQ(tree.treeNumber, t.treeNumber);
+            EXPECT_STREQ(tree.pointsLabels, names.pointsLabels[t.treeNumber - 1]);
+            EXPECT_STREQ(tree.skills[t.index].name, t.name) << className(c) << " " << t.treeNumber << " " << t.index;
+        }
+    }
 }
 
 TEST(PlanSkillNames, WindowsAndLabelArraysOfTheFiveClasses) {
