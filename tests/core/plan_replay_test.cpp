@@ -1,5 +1,5 @@
-// Replaying a plan: the effects in the reader's order, the skill-name tables
-// of all five classes, and plans that come back as they were saved.
+// Replaying a plan: the effects in the reader's order and the skill-name
+// tables of all five classes.
 
 #include <gtest/gtest.h>
 
