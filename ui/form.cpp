@@ -107,7 +107,7 @@ void Form::Show() {
     if (!Forms::find(name_)) Forms::get(name_);
     placeOnScreen();
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
 }
 

@@ -1,0 +1,197 @@
+#include "files/plan_io.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "files/format/plan_path.h"
+#include "files/format/plan_replay.h"
+#include "files/format/plan_writer.h"
+#include "rules/attribute_form.h"
+#include "rules/class_window.h"
+#include "rules/core/misc_state.h"
+#include "rules/core/numbers.h"
+#include "rules/menu_form.h"
+#include "skilltree/skill_tree_form.h"
+#include "ui/services.h"
+
+namespace skw {
+
+namespace {
+
+constexpr qint64 kMaxPlanBytes = 1024 * 1024;
+
+std::string fileError(const QFileDevice& f) {
+    return std::to_string(int(f.error())) + "\r\n" + f.errorString().toStdString();
+}
+
+std::vector<std::string> items(const ui::ListBox& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+    return out;
+}
+
+// Replays a plan into the windows.
+class WindowPlanTarget : public PlanTarget {
+public:
+    explicit WindowPlanTarget(CharClass c) : charClass_(c) {}
+
+    void showClassWindow() override {
+        window().Show();
+    }
+    void raiseSkill(int treeNumber, int index) override {
+        ui::Label& l = window().pointsLabel(treeNumber, index);
+        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
+    }
+    void appendHistory(const std::string& line) override { window().lb_SkillsPerLevel->AddItem(line); }
+    void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }
+    void setSkillLevelCaption(const std::string& c) override { window().lbl_SkillLevel->setCaption(c); }
+    void setReservedCaption(const std::string& c) override { window().lbl_Reserved->setCaption(c); }
+    void showNewAttributeMarks() override {
+        window().img_NewAtts->setVisible(true);
+        window().lbl_NewAttributes->setVisible(true);
+    }
+    void appendAttributeEntry(const std::string& entry) override { frm_AtrributePoints().lb_Attributes->AddItem(entry); }
+    void raiseAttribute(PlanAttribute a) override {
+        ui::Label& l = frm_AtrributePoints().valueLabel(toAttribute(a));
+        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
+    }
+    void selectLastAttributeEntry() override {
+        ui::ListBox& l = *frm_AtrributePoints().lb_Attributes;
+        l.setListIndex(l.ListCount() - 1);
+    }
+    void calculateAtts() override { frm_AtrributePoints().CalculateAtts(); }
+    void setQuestCaption(Quest q, const std::string& caption) override {
+        frm_Menu().item(questInfo(q).menuItem).setCaption(caption);
+    }
+    void setLevelUps(int v) override { misc().LevelUps = v; }
+    void setReservedPoints(int v) override { misc().ReservedPoints = v; }
+    void setAttributePoints(int v) override { misc().AttributePoints = v; }
+    void setAttributesSpent(int v) override { misc().AttributesSpent = v; }
+    void setQuestCount(Quest q, int v) override { questCount(q) = v; }
+    void setGoldenBirdCount(int v) override { misc().GoldenBirdCount = v; }
+
+    SkillTreeForm& window() { return ui::Forms::get<SkillTreeForm>(classWindowName(charClass_)); }
+
+private:
+    static Attribute toAttribute(PlanAttribute a) {
+        switch (a) {
+            case PlanAttribute::Strength: return Attribute::Strength;
+            case PlanAttribute::Dexterity: return Attribute::Dexterity;
+            case PlanAttribute::Vitality: return Attribute::Vitality;
+            case PlanAttribute::Energy: break;
+        }
+        return Attribute::Energy;
+    }
+    CharClass charClass_;
+};
+
+// What a fresh class window of the class starts a replay from. A plan still
+// open is reset before the replay (see LoadCharacter), so nothing of it
+// counts.
+PlanStart freshStart(std::optional<CharClass> c) {
+    const MiscState& m = misc();
+    PlanStart s;
+    if (loadedClassForm(ClassOrder::Milestones) == nullptr) {
+        s.attributePoints = m.AttributePoints;
+        s.attributesSpent = m.AttributesSpent;
+        s.denOfEvilCount = m.DenOfEvilCount;
+        s.bookOfSkillCount = m.BookOfSkillCount;
+        s.deathOfIzualCount = m.DeathOfIzualCount;
+    }
+    if (c) {
+        const BaseAttributes b = baseAttributes(*c);
+        s.attributeValues = {b.strength, b.dexterity, b.vitality, b.energy};
+    }
+    return s;
+}
+
+}  // namespace
+
+bool SaveCharacter(const std::string& path) {
+    ClassWindow* w = loadedClassForm(ClassOrder::Milestones);
+    if (!w) return false;
+    const MiscState& m = misc();
+    AttributeForm& dialog = frm_AtrributePoints();
+    // Life, Stamina and Mana of the plan as it stands, not of an earlier opening.
+    dialog.CalculateAtts();
+
+    PlanWriterInput in;
+    in.charClass = w->charClass();
+    in.planName = planNameFromPath(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    in.levelUps = m.LevelUps;
+    in.reservedPoints = m.ReservedPoints;
+    in.attributePoints = m.AttributePoints;
+    in.strength = dialog.lbl_Strength->Caption();
+    in.dexterity = dialog.lbl_Dexterity->Caption();
+    in.vitality = dialog.lbl_Vitality->Caption();
+    in.life = dialog.lbl_Life->Caption();
+    in.stamina = dialog.lbl_Stamina->Caption();
+    in.energy = dialog.lbl_Energy->Caption();
+    in.mana = dialog.lbl_Mana->Caption();
+    in.skillHistory = items(*w->lb_SkillsPerLevel);
+    in.attributeHistory = items(*dialog.lb_Attributes);
+    w->lb_SkillsPerLevel->setListIndex(w->lb_SkillsPerLevel->ListCount() - 1);
+    dialog.lb_Attributes->setListIndex(dialog.lb_Attributes->ListCount() - 1);
+
+    const std::string bytes = writePlan(in);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !file.commit()) {
+        ui::MsgBox(fileError(file), ui::vbOKOnly, kProgramTitle, w);
+        return false;
+    }
+    return true;
+}
+
+PlanCheck readPlanFile(const std::string& path) {
+    PlanCheck refused;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        refused.refusal = PlanRefusal::None;
+        refused.message = "The file " + path + " cannot be read:\r\n" + file.errorString().toStdString();
+        return refused;
+    }
+    if (file.size() > kMaxPlanBytes) {
+        refused.refusal = PlanRefusal::TooLarge;
+        refused.message = "The file " + path + " is too large to be a saved character.";
+        return refused;
+    }
+    const QByteArray data = file.read(kMaxPlanBytes + 1);
+    const std::string_view bytes(data.constData(), std::size_t(data.size()));
+    // The attribute limits depend on the class, which the first look finds.
+    PlanCheck first = checkPlan(bytes, freshStart(std::nullopt));
+    if (!first) return first;
+    return checkPlan(bytes, freshStart(first.plan->charClass()));
+}
+
+bool LoadCharacter(const std::string& path) {
+    PlanCheck check = readPlanFile(path);
+    if (!check) {
+        ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle);
+        return false;
+    }
+    const CharClass c = check.plan->charClass();
+    const char* windowName = classWindowName(c);
+    if (!ui::Forms::hasFactory(windowName)) {
+        ui::MsgBox(std::string("This character is a ") + className(c) +
+                       ", and this version of Skillwright cannot plan that class yet.",
+                   ui::vbOKOnly, kOpenRefusedTitle);
+        return false;
+    }
+    // One plan, one window: a plan still open is reset and its window
+    // closed, so the file is never replayed on top of it.
+    for (ClassWindow* open : loadedClassForms(ClassOrder::Milestones)) {
+        if (auto* form = dynamic_cast<SkillTreeForm*>(open)) form->lbl_Reset_Click();
+        ui::Forms::unload(open->formName());
+    }
+    ui::Forms::unload(kAttributeFormName);
+
+    WindowPlanTarget target(c);
+    replayPlan(*check.plan, target);
+    // The row captions follow the level read; a loaded plan gets no notices.
+    colourRowCaptions(target.window(), misc().LevelUps + 1);
+    return true;
+}
+
+}  // namespace skw

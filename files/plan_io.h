@@ -1,0 +1,29 @@
+#pragma once
+// Saving the plan the windows hold to a plan file, and reading one back into
+// a fresh class window.
+
+#include <optional>
+#include <string>
+
+#include "files/format/plan_check.h"
+
+namespace skw {
+
+// Writes the plan of the loaded class window to `path`. The file is written
+// whole or not at all: a failure leaves any earlier file there as it was and
+// is reported in a message box. Returns whether the plan was saved.
+bool SaveCharacter(const std::string& path);
+
+// Reads and checks a plan file without changing anything. On refusal the
+// result holds no plan and its message says why.
+PlanCheck readPlanFile(const std::string& path);
+
+// Reads a plan file and replays it into a freshly loaded class window of
+// the file's class, which is shown. A file that cannot be used is refused
+// with a message box and changes nothing. Returns whether a plan was read.
+bool LoadCharacter(const std::string& path);
+
+inline constexpr const char* kProgramTitle = "Skillwright";
+inline constexpr const char* kOpenRefusedTitle = "Cannot Open Character";
+
+}  // namespace skw
