@@ -6,6 +6,8 @@
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
+    // The tests drive real windows off screen, also when the build lists them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     skw::ui::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
