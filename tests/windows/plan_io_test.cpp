@@ -151,6 +151,7 @@ struct Refusal {
     const char* name;
     std::string bytes;
 };
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 class PlanRefusals : public PlanFiles, public ::testing::WithParamInterface<Refusal> {};
 
