@@ -151,7 +151,7 @@ ListBox::ListBox(Form& form, std::string name, int index, QWidget* parent, Place
     : Control(form, std::move(name), index, new QListWidget(parentOr(form, parent)), MousePolicy::Native) {
     QListWidget* l = qlist();
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setFrameShape(QFrame::Box);
+    l->setFrameShape(QFrame::NoFrame);
     l->setFocusPolicy(Qt::StrongFocus);
     l->setUniformItemSizes(true);
     placed(*this, l, place);

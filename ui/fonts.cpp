@@ -6,7 +6,7 @@ namespace skw::ui {
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Exocet"),
-                               QStringList() << "Goudy Bookletter 1911" << "Liberation Serif" << "DejaVu Serif");
+                               QStringList() << "Linux Libertine O" << "Liberation Serif" << "DejaVu Serif");
     QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList() << "Liberation Sans" << "DejaVu Sans");
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList() << "Liberation Sans" << "DejaVu Sans");
 }
@@ -17,6 +17,8 @@ QFont font(std::string_view family, double points, bool bold) {
     // the boxes it was laid out for, whatever the screen reports.
     f.setPixelSize(qRound(points * 96.0 / 72.0));
     f.setBold(bold);
+    // The decorative face draws its small letters as smaller capitals.
+    if (family == "Exocet") f.setCapitalization(QFont::SmallCaps);
     return f;
 }
 
