@@ -1,5 +1,6 @@
 #include "skilltree/register_class_windows.h"
 
+#include "classes/amazon/amazon_class.h"
 #include "skilltree/necromancer/necromancer_class.h"
 #include "skilltree/skill_tree_form.h"
 #include "ui/form.h"
@@ -7,7 +8,7 @@
 namespace skw {
 
 void registerSkillTreeForms() {
-    for (const ClassDef* def : {&necromancerClass()}) {
+    for (const ClassDef* def : {&necromancerClass(), &amazonClass()}) {
         ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
     }
 }
