@@ -212,6 +212,8 @@ void Forms::registerFactory(const std::string& name, Factory factory) { registry
 
 bool Forms::hasFactory(std::string_view name) { return registry().factories.count(name) != 0; }
 
+void Forms::clearFactories() { registry().factories.clear(); }
+
 Form* Forms::find(std::string_view name) {
     for (Form* f : registry().loaded)
         if (sameName(f->formName(), name)) return f;

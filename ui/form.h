@@ -97,6 +97,8 @@ public:
     using Factory = std::function<std::unique_ptr<Form>()>;
     static void registerFactory(const std::string& name, Factory factory);
     static bool hasFactory(std::string_view name);
+    // Forgets every factory (tests start each case from the program's own).
+    static void clearFactories();
 
     // The loaded form of that name, loading it first when it is not.
     static Form& get(std::string_view name);

@@ -31,6 +31,8 @@ void WindowTest::SetUp() {
     flushDeletes();
     resetMisc();
     fakes = std::make_unique<FakeServices>();
+    // Stand-ins a case registered must not outlive it.
+    ui::Forms::clearFactories();
     registerAllFormsForTests();
 }
 
