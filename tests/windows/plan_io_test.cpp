@@ -212,3 +212,36 @@ TEST_F(PlanFiles, RowCaptionsFollowTheLevelRead) {
 
 }  // namespace
 }  // namespace skw
+
+namespace skw {
+namespace {
+
+TEST_F(PlanFiles, AmazonPlanRoundTrips) {
+    auto& w = ui::Forms::get<SkillTreeForm>("frm_AmazonSkill");
+    w.Show();
+    for (int k = 0; k < 6; ++k) testing::click(w.get<ui::Picture>("img_AmazonJS", 0));   // Jab
+    testing::click(w.get<ui::Picture>("img_AmazonBC", 0));                               // Magic Arrow
+    testing::click(w.get<ui::Picture>("img_AmazonBC", 3));                               // Multi-Shot Arrow
+    fakes->popups->picks.push_back("mnu_DenOfEvil");
+    testing::rightPress(w.get<ui::Picture>("img_AmazonPM", 2));                          // Dodge, a quest point
+    testing::press(*frm_AtrributePoints().img_Dexterity);
+    const std::string p = path("amazon.txt");
+    ASSERT_TRUE(SaveCharacter(p));
+    const std::string saved = bytesOf(p);
+    EXPECT_NE(saved.find("Class: Amazon\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Den Of Evil: Normal Slvl 1: Dodge"), std::string::npos);
+
+    w.lbl_ChangeClass_Click();
+    testing::flushDeletes();
+    ASSERT_TRUE(LoadCharacter(p));
+    auto& again = ui::Forms::get<SkillTreeForm>("frm_AmazonSkill");
+    EXPECT_EQ(again.get<ui::Label>("lbl_AmazonJS", 0).Caption(), "6");
+    EXPECT_EQ(again.get<ui::Label>("lbl_AmazonBC", 3).Caption(), "1");
+    EXPECT_EQ(again.get<ui::Label>("lbl_AmazonPM", 2).Caption(), "1");
+    EXPECT_EQ(frm_AtrributePoints().lbl_Dexterity->Caption(), "26");
+    ASSERT_TRUE(SaveCharacter(p));
+    EXPECT_EQ(bytesOf(p), saved);
+}
+
+}  // namespace
+}  // namespace skw
