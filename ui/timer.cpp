@@ -3,6 +3,9 @@
 namespace skw::ui {
 
 Timer::Timer(std::string name, int intervalMs) : name_(std::move(name)), interval_(intervalMs) {
+    // A coarse timer may fire up to 5% early or late; a notice is meant to
+    // stay exactly its interval.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { fire(); });
 }
 
