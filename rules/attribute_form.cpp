@@ -188,6 +188,9 @@ void AttributeForm::CalculateAtts() {
 
 void AttributeForm::RemoveLastAttribute() {
     MiscState& m = misc();
+    // Nothing to take back: no point may be refunded out of thin air, with or
+    // without a class window behind the dialog.
+    if (lb_Attributes->ListCount() == 0) return;
     lb_Attributes->setListIndex(lb_Attributes->ListCount() - 1);
     ClassWindow* w = loadedClassForm(ClassOrder::Attributes);
     if (w) {

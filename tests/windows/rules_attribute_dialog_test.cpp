@@ -187,6 +187,14 @@ TEST_F(AttributeDialogTest, EmptyHistoryTakeBackChangesNothing) {
     EXPECT_EQ(d.lbl_Points->Caption(), "Attribute Points - 3");
 }
 
+TEST_F(AttributeDialogTest, EmptyHistoryRefundsNothingEvenWithoutAClassWindow) {
+    misc().AttributePoints = 3;
+    AttributeForm& d = frm_AtrributePoints();
+    click(*d.lbl_UndoLastAtt);
+    EXPECT_EQ(misc().AttributePoints, 3);
+    EXPECT_EQ(misc().AttributesSpent, 0);
+}
+
 TEST_F(AttributeDialogTest, ATakenBackNumberIsGivenToTheNextAllocation) {
     load(CharClass::Paladin);
     misc().AttributePoints = 10;
