@@ -147,7 +147,7 @@ void paintLowerPanel(QPainter& p, QSizeF size) {
 
   // The notice line of the window runs along the bottom edge, over the frame:
   // a dark plate there keeps its text clear of the vines.
-  const QRectF plate(150, 206.5, 511, size.height() - 206.5);
+  const QRectF plate(36, 206.5, 739, size.height() - 206.5);
   QPainterPath platePath = roundRectPath(plate.adjusted(0, 0, 0, 6), 5);
   p.fillPath(platePath, colour::ink);
   p.setPen(QPen(withAlpha(colour::gold, 190), 1));

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-linuxlibertine
+  fonts-liberation fonts-linuxlibertine fonts-goudybookletter
 )
 
 missing=()
