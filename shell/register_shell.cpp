@@ -1,7 +1,12 @@
 #include "shell/register_shell.h"
 
+#include "shell/main_select_form.h"
+#include "ui/form.h"
+
 namespace skw {
 
-void registerShellForms() {}
+void registerShellForms() {
+    ui::Forms::registerFactory(kMainSelectName, [] { return std::make_unique<MainSelectForm>(); });
+}
 
 }  // namespace skw

@@ -1,0 +1,72 @@
+#pragma once
+// The start window: the class choice, the way into a saved plan and into the
+// random generator, the designer's and the links popups, and the end of the
+// program. Its look is a fixed picture with label buttons that light up under
+// the pointer; a highlight stays until another hover step clears it.
+
+#include <string>
+
+#include "rules/core/formulas.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace skw {
+
+inline constexpr const char* kMainSelectName = "frm_MainSelect";
+
+class MainSelectForm : public ui::Form {
+public:
+    MainSelectForm();
+
+    void Form_Load() override;
+
+    // The resting look of the portraits and label buttons; `keep` names a
+    // label that keeps its colour (null: none).
+    void ResetMainHover(const char* keep = nullptr);
+
+    // The hover step that a pointer move over the named control runs (the
+    // window itself is kWindowHover).
+    void hoverStep(const std::string& control);
+
+    // Choosing a class by a press on its portrait or its label.
+    void chooseClass(CharClass c, bool fromPortrait);
+
+    void lbl_Random_Click();
+    void lbl_OpenFile_Click();
+    void Command1_Click();
+    void lbl_Close_Click();
+    void lb_Info_MouseDown(int button);
+    void img_Quorrel_MouseDown();
+    void endOnEscape(int& keyAscii);
+
+    ui::Label* lbl_ContactInfo = nullptr;
+    ui::Label* lbl_Random = nullptr;
+    ui::Label* lbl_OpenFile = nullptr;
+    ui::Label* lbl_Close = nullptr;
+    ui::Label* lbl_Title = nullptr;
+    ui::Label* lbl_Version = nullptr;
+    ui::Label* Label2 = nullptr;
+    ui::Picture* img_Quorrel = nullptr;
+    ui::ListBox* lb_Info = nullptr;
+    ui::TextBox* txt_Focus = nullptr;
+    ui::CommandButton* Command1 = nullptr;
+
+    // The portrait elements, (0) normal over (1) highlighted, and the label
+    // of a class.
+    ui::Picture& portrait(CharClass c, int element) const;
+    ui::Label& classLabel(CharClass c) const;
+
+    static constexpr const char* kWindowHover = "";
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void bindControls();
+};
+
+// The rows of lb_Info, and the contact lines shown over img_Quorrel.
+extern const char* const kInfoRows[11];
+extern const char* const kContactLines;
+
+}  // namespace skw
