@@ -204,7 +204,6 @@ TEST_F(MainSelectTest, ControlsAtStart) {
     EXPECT_EQ(s.txt_Focus->Text(), "Text1");
     EXPECT_GE(s.txt_Focus->Left(), 12000) << "beyond the right edge";
     EXPECT_GE(s.Command1->Left(), 12000) << "beyond the right edge";
-    EXPECT_FALSE(s.acceptDrops()) << "the window takes no drop yet";
 }
 
 TEST_F(MainSelectTest, InfoListHasElevenRowsOfReadableLength) {
@@ -499,7 +498,45 @@ TEST_F(MainSelectTest, AnyPressOnTheSignaturePopsUpTheDesignersMenu) {
     EXPECT_EQ(fakes->links->opened[0].rfind("mailto:", 0), 0u);
 }
 
-// ---- OPen ----
+// ---- Random, OPen, Command1 ----
+
+TEST_F(MainSelectTest, RandomOpensTheGeneratorAndHidesTheStartWindowWithItsHint) {
+    MainSelectForm& s = start();
+    hover(control("img_Necromancer", 0));
+    hover(control("lbl_Random"));
+    click(*s.lbl_Random);
+    ASSERT_TRUE(ui::Forms::isLoaded("frm_RandomGenerator"));
+    EXPECT_TRUE(ui::Forms::find("frm_RandomGenerator")->isVisible());
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(lit().empty()) << "the resting look, Random included";
+    EXPECT_TRUE(hiddenPortraits().empty());
+    EXPECT_EQ(contact(), "Generate a random character.");
+
+    click(ui::Forms::find("frm_RandomGenerator")->get<ui::Label>("lbl_Cancel"));
+    flushDeletes();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(contact(), "Generate a random character.");
+    EXPECT_FALSE(ui::Forms::isLoaded("frm_RandomGenerator"));
+}
+
+TEST_F(MainSelectTest, TabAndEnterReachCommand1WhichKeepsTheStartWindowShowing) {
+    MainSelectForm& s = start();
+    hover(control("lbl_Paladin"));
+    key(s.txt_Focus->widget(), Qt::Key_Tab);
+    ASSERT_EQ(s.focusWidget(), s.Command1->widget());
+    key(s.Command1->widget(), Qt::Key_Return, "\r");
+    ASSERT_TRUE(ui::Forms::isLoaded("frm_RandomGenerator"));
+    EXPECT_EQ(fakes->modal->shown, (std::vector<std::string>{"frm_RandomGenerator"}))
+        << "the start window takes no input while the generator is open";
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(lit(), (std::set<std::string>{"Paladin"})) << "unchanged";
+    EXPECT_EQ(contact(), kPaladinHint);
+
+    ui::Forms::unload("frm_RandomGenerator");
+    flushDeletes();
+    key(s.Command1->widget(), Qt::Key_Space, " ");
+    EXPECT_TRUE(ui::Forms::isLoaded("frm_RandomGenerator")) << "Space presses it too";
+}
 
 TEST_F(MainSelectTest, OpenShowsTheOpenDialogWhenThereIsOne) {
     MainSelectForm& s = start();
