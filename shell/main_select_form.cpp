@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "files/plan_drop.h"
 #include "rules/core/misc_state.h"
 #include "rules/menu_form.h"
 #include "ui/control_table.h"
@@ -165,6 +166,10 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
         get<ui::Label>(s.name).setFont(f);
     }
     bindControls();
+    // Files dropped on the window, over its controls too, open the first of
+    // them as a plan.
+    setAcceptDrops(true);
+    OLEDragDrop = [](const std::vector<std::string>& paths, float, float) { LoadDroppedPlanFile(paths); };
 }
 
 void MainSelectForm::bindControls() {
