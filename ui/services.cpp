@@ -95,6 +95,7 @@ private:
 class RealEvents : public EventPump {
 public:
     void doEvents() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void quit() override { QCoreApplication::exit(0); }
 };
 
 }  // namespace
@@ -132,7 +133,7 @@ void DoEvents() { services().events->doEvents(); }
 
 void EndProgram() {
     for (Form* f : Forms::loaded()) f->hide();
-    QCoreApplication::exit(0);
+    services().events->quit();
 }
 
 }  // namespace skw::ui

@@ -60,6 +60,8 @@ public:
     // Lets pending events run, user input excluded, so a long job keeps the
     // program painting without letting the user start something else.
     virtual void doEvents() = 0;
+    // Ends the program: the event loop stops once the running handler returns.
+    virtual void quit() = 0;
 };
 
 struct Services {

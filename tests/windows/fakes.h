@@ -103,7 +103,9 @@ public:
 class CountingEvents : public ui::EventPump {
 public:
     int count = 0;
+    int quits = 0;  // times the program was ended
     void doEvents() override { ++count; }
+    void quit() override { ++quits; }
 };
 
 // Installs the doubles for the life of the object.

@@ -92,20 +92,6 @@ protected:
 
     SkillTreeForm& necro() { return ui::Forms::get<SkillTreeForm>("frm_NecroSkill"); }
 
-    // Runs the program's event loop until it is ended, at most a few seconds;
-    // the result is the loop's exit code (kStillRunning when nothing ended it).
-    static constexpr int kStillRunning = 4242;
-    int runUntilEnded(const std::function<void()>& act) {
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-        QTimer go;
-        go.setSingleShot(true);
-        QObject::connect(&go, &QTimer::timeout, act);
-        limit.start(3000);
-        go.start(0);
-        return QCoreApplication::exec();
-    }
 };
 
 // ---- load ----
@@ -572,7 +558,9 @@ TEST_F(MainSelectTest, EscEndsTheProgramFromEveryControlThatTakesKeys) {
         MainSelectForm& s = start();
         s.Show();
         QWidget* target = w.widget(s);
-        EXPECT_EQ(runUntilEnded([target] { key(target, Qt::Key_Escape); }), 0);
+        const int before = fakes->events->quits;
+        key(target, Qt::Key_Escape);
+        EXPECT_EQ(fakes->events->quits, before + 1);
         EXPECT_FALSE(s.isVisible());
         EXPECT_TRUE(fakes->modal->shown.empty());
     }
@@ -580,18 +568,16 @@ TEST_F(MainSelectTest, EscEndsTheProgramFromEveryControlThatTakesKeys) {
 
 TEST_F(MainSelectTest, OtherKeysEndNothing) {
     MainSelectForm& s = start();
-    EXPECT_EQ(runUntilEnded([&s] {
-                  key(s.txt_Focus->widget(), Qt::Key_A, "a");
-                  key(s.lb_Info->widget(), Qt::Key_Down);
-                  QTimer::singleShot(50, [] { QCoreApplication::exit(kStillRunning); });
-              }),
-              kStillRunning);
+    key(s.txt_Focus->widget(), Qt::Key_A, "a");
+    key(s.lb_Info->widget(), Qt::Key_Down);
+    EXPECT_EQ(fakes->events->quits, 0);
     EXPECT_TRUE(s.isVisible());
 }
 
 TEST_F(MainSelectTest, TheCloseLabelEndsTheProgram) {
     MainSelectForm& s = start();
-    EXPECT_EQ(runUntilEnded([&s] { click(*s.lbl_Close); }), 0);
+    click(*s.lbl_Close);
+    EXPECT_EQ(fakes->events->quits, 1);
     EXPECT_FALSE(s.isVisible());
 }
 
