@@ -1,9 +1,10 @@
 // UNDO LAST: takes back the newest history entry with everything it added.
 //
 // The undo works out every change first and applies none unless all of them
-// can be made: a skill label that does not read a whole number of 1 or more,
-// or an attribute history that runs out of entries naming an attribute, leaves
-// the plan exactly as it was instead of half undone.
+// can be made: a skill or attribute label that does not read a whole number
+// it can be lowered from (1 or more, once per point it loses), or an
+// attribute history that runs out of entries naming an attribute, leaves the
+// plan exactly as it was instead of half undone.
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,13 @@ namespace skw {
 namespace {
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// Whether a caption reads a whole number that can lose `times` points
+// without going below 0.
+bool canLower(const std::string& caption, int times) {
+    const std::optional<double> held = parseNumber(caption);
+    return held && *held == std::floor(*held) && *held >= times;
+}
 
 constexpr Attribute kTakeBackOrder[] = {Attribute::Vitality, Attribute::Strength, Attribute::Energy,
                                         Attribute::Dexterity};
@@ -77,15 +85,12 @@ void SkillTreeForm::lbl_UndoLast_Click() {
             break;
         }
     }
-    if (skillLabel) {
-        const std::optional<double> held = parseNumber(skillLabel->Caption());
-        if (!held || *held < 1 || *held != std::floor(*held)) return;
-    }
+    if (skillLabel && !canLower(skillLabel->Caption(), 1)) return;
 
     // Attribute points: the level's five, and Lam Esen's Tome's five at its levels.
     const bool tomeLevel = m.LevelUps == 21 || m.LevelUps == 38 || m.LevelUps == 49;
     const int takeBacks = (gainedLevel(kind) ? 1 : 0) + (tomeLevel ? 1 : 0);
-    TakeBack tb{m.AttributePoints};
+    TakeBack tb{m.AttributePoints, 0, {}};
     std::vector<std::string> entries;
     if (takeBacks > 0 && m.AttributePoints < 5 * takeBacks) {
         AttributeForm& dialog = frm_AtrributePoints();
@@ -93,6 +98,14 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     }
     for (int k = 0; k < takeBacks; ++k)
         if (!takeBackFive(tb, entries)) return;
+    // The attribute values the undone allocations come out of.
+    if (tb.allocationsUndone > 0) {
+        AttributeForm& dialog = frm_AtrributePoints();
+        for (Attribute a : kTakeBackOrder) {
+            const int times = int(std::count(tb.lowered.begin(), tb.lowered.end(), a));
+            if (times > 0 && !canLower(dialog.valueLabel(a).Caption(), times)) return;
+        }
+    }
 
     // Everything can be done: apply.
     if (skillLabel) skillLabel->setCaption(std::to_string(valInt(skillLabel->Caption()) - 1));
