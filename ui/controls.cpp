@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "ui/form.h"
+#include "ui/list_rows.h"
 #include "ui/twips.h"
 
 namespace skw::ui {
@@ -172,26 +173,9 @@ void ListBox::RemoveItem(int index) {
 void ListBox::Clear() { qlist()->clear(); }
 int ListBox::ListCount() const { return qlist()->count(); }
 
-std::string ListBox::List(int index) const {
-    QListWidgetItem* item = index >= 0 ? qlist()->item(index) : nullptr;
-    return item ? item->text().toStdString() : std::string();
-}
-
-int ListBox::ListIndex() const {
-    QListWidgetItem* item = qlist()->currentItem();
-    return item && item->isSelected() ? qlist()->row(item) : -1;
-}
-
-void ListBox::setListIndex(int index) {
-    QListWidget* l = qlist();
-    if (index < 0 || index >= l->count()) {
-        l->clearSelection();
-        l->setCurrentItem(nullptr);
-        return;
-    }
-    l->setCurrentRow(index);
-    l->scrollToItem(l->item(index));
-}
+std::string ListBox::List(int index) const { return rowText(qlist(), index); }
+int ListBox::ListIndex() const { return selectedRow(qlist()); }
+void ListBox::setListIndex(int index) { selectRow(qlist(), index); }
 
 void ListBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qlist(), fore, back, true); }
 void ListBox::setFont(const QFont& f) { qlist()->setFont(f); }

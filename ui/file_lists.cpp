@@ -1,4 +1,5 @@
 #include "ui/file_lists.h"
+#include "ui/list_rows.h"
 
 #include <algorithm>
 
@@ -74,26 +75,6 @@ QListWidget* newList(QWidget* parent) {
     l->setUniformItemSizes(true);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
-}
-
-int selectedRow(const QListWidget* l) {
-    const QList<QListWidgetItem*> items = l->selectedItems();
-    return items.isEmpty() ? -1 : l->row(items.front());
-}
-
-std::string rowText(const QListWidget* l, int index) {
-    const QListWidgetItem* item = index >= 0 ? l->item(index) : nullptr;
-    return item ? item->text().toStdString() : std::string();
-}
-
-void selectRow(QListWidget* l, int index) {
-    if (index < 0 || index >= l->count()) {
-        l->clearSelection();
-        l->setCurrentItem(nullptr);
-        return;
-    }
-    l->setCurrentRow(index);
-    l->scrollToItem(l->item(index));
 }
 
 QWidget* parentOr(Form& form, QWidget* parent) { return parent ? parent : &form; }

@@ -1,6 +1,7 @@
 // The Amazon's class window: everything but the skill pictures, their points
 // labels and the connectors, which come from the trees.
 
+#include "rules/core/class_window_style.h"
 #include "classes/amazon/amazon_class.h"
 #include "classes/amazon/amazon_stats.h"
 #include "classes/amazon/amazon_trees.h"
@@ -11,12 +12,7 @@ namespace {
 
 using ui::ControlSpec;
 using ui::Kind;
-constexpr std::uint32_t kPale = rgb(255, 239, 176), kWhite = rgb(255, 255, 255), kBlack = rgb(0, 0, 0);
-constexpr ui::FontSpec kButtonFont{"Exocet", 9.75, true};
-constexpr ui::FontSpec kRowFont{"Exocet", 9.75, true};
-constexpr ui::FontSpec kStatusFont{"Exocet", 8.25, false};
-constexpr ui::FontSpec kArial{"Arial", 8.25, false};
-constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
+using namespace class_style;
 
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from dark to brighter red, and the two panels: all behind.
@@ -46,7 +42,7 @@ const ControlSpec kControls[] = {
     {.name = "img_NewAtts", .kind = Kind::Picture, .left = 10095, .top = 5235, .width = 510, .height = 510, .visible = false, .picture = "new_attributes"},
     {.name = "lbl_NewAttributes", .left = 10665, .top = 5310, .width = 1170, .height = 390, .caption = "New Attributes", .font = kStatusFont, .fore = kWhite, .visible = false},
 
-    {.name = "lbl_Char", .left = 1110, .top = 5265, .width = 2175, .height = 285, .caption = "Amazon", .font = {"Exocet", 12, true}, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_Char", .left = 1110, .top = 5265, .width = 2175, .height = 285, .caption = "Amazon", .font = kClassNameFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_CharLevel", .left = 3180, .top = 5340, .width = 1845, .height = 210, .caption = "Level: 1", .font = kStatusFont, .fore = kWhite},
     {.name = "lbl_SkillLevel", .left = 5115, .top = 5340, .width = 1845, .height = 210, .caption = "Skill Points: 0", .font = kStatusFont, .fore = kWhite, .visible = false},
     {.name = "lbl_Reserved", .left = 7155, .top = 5325, .width = 1995, .height = 210, .caption = "Reserved Points: 0", .font = kStatusFont, .fore = kWhite},

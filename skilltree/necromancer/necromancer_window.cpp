@@ -1,6 +1,7 @@
 // The Necromancer's class window: everything but the skill pictures, their
 // points labels and the connectors, which come from the trees.
 
+#include "rules/core/class_window_style.h"
 #include "skilltree/necromancer/necromancer_class.h"
 #include "skilltree/necromancer/necromancer_stats.h"
 #include "skilltree/necromancer/necromancer_trees.h"
@@ -11,12 +12,7 @@ namespace {
 
 using ui::ControlSpec;
 using ui::Kind;
-constexpr std::uint32_t kPale = rgb(255, 239, 176), kWhite = rgb(255, 255, 255), kBlack = rgb(0, 0, 0);
-constexpr ui::FontSpec kButtonFont{"Exocet", 9.75, true};
-constexpr ui::FontSpec kRowFont{"Exocet", 9.75, true};
-constexpr ui::FontSpec kStatusFont{"Exocet", 8.25, false};
-constexpr ui::FontSpec kArial{"Arial", 8.25, false};
-constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
+using namespace class_style;
 
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from dark to lighter grey, and the two panels: all behind.
@@ -53,7 +49,7 @@ const ControlSpec kControls[] = {
     {.name = "lbl_UnAvail", .left = 30, .top = 5505, .width = 11925, .height = 255, .font = kArial, .fore = kWhite, .alignment = ui::vbCenter, .visible = false},
     {.name = "lbl_SkillLevel", .left = 5010, .top = 5340, .width = 1845, .height = 210, .caption = "Skill Points: 0", .font = kStatusFont, .fore = kWhite, .visible = false},
     {.name = "lbl_CharLevel", .left = 3075, .top = 5340, .width = 1845, .height = 210, .caption = "Level: 1", .font = kStatusFont, .fore = kWhite},
-    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Necromancer", .font = {"Exocet", 12, true}, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Necromancer", .font = kClassNameFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "Curse Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Poison / Bone Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_Summon", .left = 1365, .top = 0, .width = 2745, .height = 300, .caption = "Summon Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},

@@ -1,0 +1,19 @@
+#pragma once
+// The look every class window's control table shares: its colours and fonts.
+
+#include "rules/core/skill_data.h"
+#include "ui/control_spec.h"
+
+namespace skw::class_style {
+
+inline constexpr std::uint32_t kPale = rgb(255, 239, 176);  // side buttons, lbl_Level1
+inline constexpr std::uint32_t kWhite = rgb(255, 255, 255);
+inline constexpr std::uint32_t kBlack = rgb(0, 0, 0);
+inline constexpr ui::FontSpec kButtonFont{"Exocet", 9.75, true};
+inline constexpr ui::FontSpec kRowFont{"Exocet", 9.75, true};
+inline constexpr ui::FontSpec kStatusFont{"Exocet", 8.25, false};
+inline constexpr ui::FontSpec kArial{"Arial", 8.25, false};
+inline constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
+inline constexpr ui::FontSpec kClassNameFont{"Exocet", 12, true};
+
+}  // namespace skw::class_style
