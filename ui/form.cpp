@@ -214,6 +214,11 @@ bool Forms::hasFactory(std::string_view name) { return registry().factories.coun
 
 void Forms::clearFactories() { registry().factories.clear(); }
 
+void Forms::removeFactory(std::string_view name) {
+    auto it = registry().factories.find(name);
+    if (it != registry().factories.end()) registry().factories.erase(it);
+}
+
 Form* Forms::find(std::string_view name) {
     for (Form* f : registry().loaded)
         if (sameName(f->formName(), name)) return f;

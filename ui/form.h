@@ -99,6 +99,7 @@ public:
     static bool hasFactory(std::string_view name);
     // Forgets every factory (tests start each case from the program's own).
     static void clearFactories();
+    static void removeFactory(std::string_view name);
 
     // The loaded form of that name, loading it first when it is not.
     static Form& get(std::string_view name);

@@ -4,6 +4,7 @@
 // the program by Esc and by the close label, and the hover texts that the
 // Necromancer's window shows once chosen here.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -419,6 +420,10 @@ TEST_F(MainSelectTest, TheFocusComesBackToTheInfoListWhenItWasLeftThere) {
 }
 
 TEST_F(MainSelectTest, AClassWithoutAWindowYetOffersNothing) {
+    // With every window built, the Paladin's is taken away for the case.
+    if (std::all_of(std::begin(kAllClasses), std::end(kAllClasses),
+                    [](CharClass c) { return ui::Forms::hasFactory(classWindowName(c)); }))
+        ui::Forms::removeFactory(classWindowName(CharClass::Paladin));
     for (CharClass c : kAllClasses) {
         if (ui::Forms::hasFactory(classWindowName(c))) continue;
         const std::string name = className(c);

@@ -158,6 +158,8 @@ class PlanRefusals : public PlanFiles, public ::testing::WithParamInterface<Refu
 TEST_P(PlanRefusals, RefusedWithAMessageAndNothingChanged) {
     const std::string p = path("bad.txt");
     writeBytes(p, GetParam().bytes);
+    // The class of a plan whose window is not there.
+    ui::Forms::removeFactory("frm_Paladin");
     misc().AttributePoints = 0;
     EXPECT_FALSE(LoadCharacter(p));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);

@@ -91,11 +91,13 @@ protected:
         return sum;
     }
 
-    // A class whose window is not built yet, if any.
+    // A class whose window is not built: one that has none, or else the
+    // Sorceress with her window taken away for the case.
     static std::optional<CharClass> classWithoutWindow() {
         for (CharClass c : kAllClasses)
             if (!ui::Forms::hasFactory(classWindowName(c))) return c;
-        return std::nullopt;
+        ui::Forms::removeFactory(classWindowName(CharClass::Sorceress));
+        return CharClass::Sorceress;
     }
 };
 
