@@ -76,6 +76,7 @@ PlanPreview previewPlan(std::string_view bytes) {
 
 FileOpenForm::FileOpenForm() : ui::Form(kFileOpenName) {
     setSizeTwips(8280, 3450);
+    setShowInTaskbar(false);
     setPicture(ui::pictureFor("open_background", QSize(552, 230)));
     ui::buildControls(*this, kControls);
     ui::buildFileLists(*this, kLists);

@@ -70,6 +70,7 @@ std::string withPlanExtension(std::string name) {
 
 FileSaveForm::FileSaveForm() : ui::Form(kFileSaveName) {
     setCaption("Saving Character");
+    setShowInTaskbar(false);
     setSizeTwips(6045, 3270);
     ui::buildControls(*this, kBackground);
     ui::buildFileLists(*this, kLists);

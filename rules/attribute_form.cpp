@@ -97,6 +97,7 @@ const char* attributeName(Attribute a) {
 
 AttributeForm::AttributeForm() : ui::Form(kAttributeFormName) {
     setCaption("Attribute Points");
+    setShowInTaskbar(false);
     setSizeTwips(3975, 4185);
     setPicture(ui::pictureFor("attribute_dialog", QSize(ui::px(3975), ui::px(4185))));
     ui::buildControls(*this, kControls);

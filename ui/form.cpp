@@ -78,6 +78,10 @@ void Form::setSizeTwips(int w, int h) {
     setFixedSize(px(w), px(h));
 }
 
+void Form::setShowInTaskbar(bool show) {
+    setWindowFlags((show ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint);
+}
+
 void Form::setBackColor(std::uint32_t rgb) {
     QPalette p = palette();
     p.setColor(QPalette::Window, qcolor(rgb));

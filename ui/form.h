@@ -36,6 +36,8 @@ public:
     int HeightTwips() const { return height_; }
     void setBackColor(std::uint32_t rgb);
     void setPicture(const QPixmap& picture);
+    // A dialog that gets no entry of its own in the desktop's task bar.
+    void setShowInTaskbar(bool show);
     // Where Show() places the form: the screen's centre, or over its owner.
     void setCentreOnOwner(QWidget* owner) { owner_ = owner; }
 
