@@ -1,6 +1,7 @@
 #include "skilltree/register_class_windows.h"
 
 #include "classes/amazon/amazon_class.h"
+#include "classes/sorceress/sorceress_class.h"
 #include "skilltree/necromancer/necromancer_class.h"
 #include "skilltree/skill_tree_form.h"
 #include "ui/form.h"
@@ -8,7 +9,7 @@
 namespace skw {
 
 void registerSkillTreeForms() {
-    for (const ClassDef* def : {&necromancerClass(), &amazonClass()}) {
+    for (const ClassDef* def : {&necromancerClass(), &amazonClass(), &sorceressClass()}) {
         ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
     }
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "classes/amazon/amazon_stats.h"
+#include "classes/sorceress/sorceress_stats.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/tree_codes.h"
 #include "skilltree/necromancer/necromancer_stats.h"
@@ -92,6 +93,7 @@ struct TreeSheets {
 const TreeSheets kTreeSheets[] = {
     {"NecroCurse", &kNecroCurseStats}, {"NecroBone", &kNecroBonePoisonStats}, {"NecroSummon", &kNecroSummonStats},
     {"AmazonJS", &kAmazonJSStats},     {"AmazonPM", &kAmazonPMStats},         {"AmazonBC", &kAmazonBCStats},
+    {"SorcFire", &kSorceressFireStats}, {"SorcLight", &kSorceressLightningStats}, {"SorcCold", &kSorceressColdStats},
 };
 
 // What every statistics procedure does, for its own tree.
