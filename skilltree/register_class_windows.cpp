@@ -1,6 +1,7 @@
 #include "skilltree/register_class_windows.h"
 
 #include "classes/amazon/amazon_class.h"
+#include "classes/barbarian/barbarian_class.h"
 #include "classes/sorceress/sorceress_class.h"
 #include "skilltree/necromancer/necromancer_class.h"
 #include "skilltree/skill_tree_form.h"
@@ -9,7 +10,7 @@
 namespace skw {
 
 void registerSkillTreeForms() {
-    for (const ClassDef* def : {&necromancerClass(), &amazonClass(), &sorceressClass()}) {
+    for (const ClassDef* def : {&necromancerClass(), &amazonClass(), &barbarianClass(), &sorceressClass()}) {
         ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
     }
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "classes/amazon/amazon_stats.h"
+#include "classes/barbarian/barbarian_stats.h"
 #include "classes/sorceress/sorceress_stats.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/tree_codes.h"
@@ -93,6 +94,7 @@ struct TreeSheets {
 const TreeSheets kTreeSheets[] = {
     {"NecroCurse", &kNecroCurseStats}, {"NecroBone", &kNecroBonePoisonStats}, {"NecroSummon", &kNecroSummonStats},
     {"AmazonJS", &kAmazonJSStats},     {"AmazonPM", &kAmazonPMStats},         {"AmazonBC", &kAmazonBCStats},
+    {"BarBarCM", &kBarbarianCMStats}, {"BarBarWC", &kBarbarianWCStats}, {"BarBarCS", &kBarbarianCSStats},
     {"SorcFire", &kSorceressFireStats}, {"SorcLight", &kSorceressLightningStats}, {"SorcCold", &kSorceressColdStats},
 };
 

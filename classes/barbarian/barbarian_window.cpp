@@ -1,0 +1,86 @@
+// The Barbarian's class window: everything but the skill pictures, their
+// points labels and the connectors, which come from the trees.
+
+#include "rules/core/class_window_style.h"
+#include "classes/barbarian/barbarian_class.h"
+#include "classes/barbarian/barbarian_stats.h"
+#include "classes/barbarian/barbarian_trees.h"
+
+namespace skw {
+
+namespace {
+
+using ui::ControlSpec;
+using ui::Kind;
+using namespace class_style;
+
+const ControlSpec kControls[] = {
+    // Row bands, row 1 to row 30, from near-black red-brown to dark amber, and the two panels: all behind.
+    {.name = "Shape6", .kind = Kind::Shape, .left = -15, .top = 315, .width = 10155, .height = 675, .back = rgb(66, 1, 0)},
+    {.name = "Shape5", .kind = Kind::Shape, .left = -105, .top = 1125, .width = 10155, .height = 675, .back = rgb(77, 15, 0)},
+    {.name = "Shape4", .kind = Kind::Shape, .left = -105, .top = 1935, .width = 10155, .height = 675, .back = rgb(91, 33, 1)},
+    {.name = "Shape3", .kind = Kind::Shape, .left = -90, .top = 2775, .width = 10155, .height = 675, .back = rgb(107, 50, 2)},
+    {.name = "Shape2", .kind = Kind::Shape, .left = -105, .top = 3630, .width = 10155, .height = 675, .back = rgb(123, 69, 3)},
+    {.name = "Shape1", .kind = Kind::Shape, .left = -45, .top = 4470, .width = 10155, .height = 675, .back = rgb(136, 85, 4)},
+    {.name = "Image10", .kind = Kind::Picture, .left = -90, .top = 5595, .width = 12165, .height = 3345, .picture = "class_lower_panel"},
+    {.name = "img_MenuBack", .kind = Kind::Picture, .left = 9555, .top = -15, .width = 2400, .height = 5235, .picture = "class_side_panel"},
+
+    {.name = "lb_SkillsPerLevel", .kind = Kind::ListBox, .left = 510, .top = 6000, .width = 3765, .height = 2550, .font = kArial, .fore = kWhite, .back = kBlack},
+    {.name = "lbl_Description", .left = 4410, .top = 6000, .width = 7215, .height = 2520, .font = kArial, .fore = kWhite},
+    {.name = "lbl_UnAvail", .left = 30, .top = 5505, .width = 11925, .height = 255, .font = kArial, .fore = kWhite, .alignment = ui::vbCenter, .visible = false},
+    {.name = "lbl_Char", .left = 1140, .top = 5265, .width = 2175, .height = 285, .caption = "Barbarian", .font = kClassNameFont, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_CharLevel", .left = 3300, .top = 5340, .width = 1845, .height = 210, .caption = "Level: 1", .font = kStatusFont, .fore = kWhite},
+    {.name = "lbl_SkillLevel", .left = 5235, .top = 5340, .width = 1845, .height = 210, .caption = "Skill Points: 0", .font = kStatusFont, .fore = kWhite, .visible = false},
+    {.name = "lbl_Reserved", .left = 7275, .top = 5340, .width = 2055, .height = 210, .caption = "Reserved Points: 0", .font = kStatusFont, .fore = kWhite},
+    {.name = "img_NewAtts", .kind = Kind::Picture, .left = 10095, .top = 5235, .width = 510, .height = 510, .visible = false, .picture = "new_attributes"},
+    {.name = "lbl_NewAttributes", .left = 10665, .top = 5310, .width = 1170, .height = 390, .caption = "New Attributes", .font = kStatusFont, .fore = kWhite, .visible = false},
+    {.name = "lbl_Notice", .left = 450, .top = 8775, .width = 11100, .height = 420,
+     .caption = "All information is subject to change.  Vauldrin II, its name and its pictures are trademarks of Emberwatch.",
+     .font = kArial, .fore = kWhite, .alignment = ui::vbCenter},
+
+    {.name = "lbl_Level1", .left = 0, .top = 570, .width = 1440, .height = 240, .caption = "[  Level 1  ]", .font = kRowFont, .fore = kPale},
+    {.name = "lbl_Level6", .left = 0, .top = 1380, .width = 1440, .height = 240, .caption = "[  Level 6  ]", .font = kRowFont, .fore = kWhite},
+    {.name = "lbl_Level12", .left = 0, .top = 2175, .width = 1440, .height = 240, .caption = "[  Level 12  ]", .font = kRowFont, .fore = kWhite},
+    {.name = "lbl_Level18", .left = 0, .top = 3000, .width = 1440, .height = 240, .caption = "[  Level 18  ]", .font = kRowFont, .fore = kWhite},
+    {.name = "lbl_Level24", .left = 0, .top = 3885, .width = 1515, .height = 240, .caption = "[  Level 24  ]", .font = kRowFont, .fore = kWhite},
+    {.name = "lbl_Level30", .left = 0, .top = 4695, .width = 1515, .height = 240, .caption = "[  Level 30  ]", .font = kRowFont, .fore = kWhite},
+
+    {.name = "lbl_AttributesView", .left = 9795, .top = 960, .width = 1995, .height = 255, .caption = "Attributes", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_ReserveButton", .left = 9795, .top = 1545, .width = 1995, .height = 255, .caption = "Reserve Point", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_Save", .left = 9795, .top = 2115, .width = 1995, .height = 255, .caption = "SAVE", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_Reset", .left = 9795, .top = 2700, .width = 1995, .height = 255, .caption = "RESET", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_UndoLast", .left = 9795, .top = 3285, .width = 1995, .height = 255, .caption = "UNDO LAST", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_ChangeClass", .left = 9795, .top = 3855, .width = 1995, .height = 255, .caption = "CHANGE CLASS", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+    {.name = "lbl_Close", .left = 9795, .top = 4440, .width = 1995, .height = 255, .caption = "EXIT", .font = kButtonFont, .fore = kPale, .alignment = ui::vbCenter},
+
+    {.name = "lbl_Summon", .left = 1365, .top = -15, .width = 2745, .height = 300, .caption = "Combat Masteries", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Warcries", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "Combat Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
+};
+
+}  // namespace
+
+const ClassDef& barbarianClass() {
+    static const ClassDef def{
+        .charClass = CharClass::Barbarian,
+        .windowName = "frm_BarbarianSkill",
+        .caption = "Vauldrin II Skillwright (Barbarian)",
+        .trees = {&barbarianCMTree(), &barbarianWCTree(), &barbarianCSTree()},
+        .stats = {&kBarbarianCMStats, &kBarbarianWCStats, &kBarbarianCSStats},
+        .controls = kControls,
+        .connectorLines = &barbarianConnectorLines(),
+        .connectorMarks = &barbarianConnectorMarks(),
+        .sidePanel = "img_MenuBack",
+        // His window always opens on an empty plan, shows the start window
+        // before either window goes, and his undo of a point kept in reserve
+        // names the level count as the click does, the number written with
+        // the blank that stands for its sign.
+        .quirks = {.resetOnLoad = true,
+                   .changeClass = LeaveOrder::ShowStartThenUnload,
+                   .escape = LeaveOrder::ShowStartThenUnload,
+                   .undoReservedSkillLevel = "Skill Points:  "},
+    };
+    return def;
+}
+
+}  // namespace skw
