@@ -44,12 +44,13 @@ bool SkillTreeForm::canTakeLevelPoint(int treeNumber, int index) {
 void SkillTreeForm::spendRandomSkillPoints() {
     MiscState& m = misc();
     ui::RandomSource& random = *ui::services().random;
+    const int draws = def_.quirks.randomSkillDraws;
     // The character starts at level 1: one level point fewer than the target.
     m.RandomLevels -= 1;
     while (m.RandomLevels > 0) {
         bool possible = false;
         for (int t = 1; t <= 3 && !possible; ++t)
-            for (int i = 0; i < 9 && !possible; ++i) possible = treeAllowed(t) && canTakeLevelPoint(t, i);
+            for (int i = 0; i < draws && !possible; ++i) possible = treeAllowed(t) && canTakeLevelPoint(t, i);
         if (!possible) break;
 
         ui::DoEvents();
@@ -57,7 +58,7 @@ void SkillTreeForm::spendRandomSkillPoints() {
         for (;;) {
             do tree = treeOfDraw(int(random.next() * 30 + 1));
             while (!treeAllowed(tree));
-            skill = int(random.next() * 9);
+            skill = int(random.next() * draws);
             if (m.RandomSkillCap <= 0 || points(tree, skill) < m.RandomSkillCap) break;
         }
         m.RandomSkill = skill;

@@ -2,6 +2,7 @@
 
 #include "classes/amazon/amazon_class.h"
 #include "classes/barbarian/barbarian_class.h"
+#include "classes/paladin/paladin_class.h"
 #include "classes/sorceress/sorceress_class.h"
 #include "skilltree/necromancer/necromancer_class.h"
 #include "skilltree/skill_tree_form.h"
@@ -10,7 +11,8 @@
 namespace skw {
 
 void registerSkillTreeForms() {
-    for (const ClassDef* def : {&necromancerClass(), &amazonClass(), &barbarianClass(), &sorceressClass()}) {
+    for (const ClassDef* def :
+         {&necromancerClass(), &amazonClass(), &barbarianClass(), &paladinClass(), &sorceressClass()}) {
         ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
     }
 }

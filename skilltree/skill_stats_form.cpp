@@ -4,6 +4,7 @@
 
 #include "classes/amazon/amazon_stats.h"
 #include "classes/barbarian/barbarian_stats.h"
+#include "classes/paladin/paladin_stats.h"
 #include "classes/sorceress/sorceress_stats.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/tree_codes.h"
@@ -96,6 +97,7 @@ const TreeSheets kTreeSheets[] = {
     {"AmazonJS", &kAmazonJSStats},     {"AmazonPM", &kAmazonPMStats},         {"AmazonBC", &kAmazonBCStats},
     {"BarBarCM", &kBarbarianCMStats}, {"BarBarWC", &kBarbarianWCStats}, {"BarBarCS", &kBarbarianCSStats},
     {"SorcFire", &kSorceressFireStats}, {"SorcLight", &kSorceressLightningStats}, {"SorcCold", &kSorceressColdStats},
+    {"PaladinOff", &kPaladinOffStats}, {"PaladinCom", &kPaladinComStats}, {"PaladinDef", &kPaladinDefStats},
 };
 
 // What every statistics procedure does, for its own tree.

@@ -152,7 +152,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
         case HistoryKind::LevelPoint:
             m.LevelUps -= 1;
             lbl_CharLevel->setCaption("Level " + std::to_string(m.LevelUps + 1));
-            lbl_SkillLevel->setCaption("Skill Level " + std::to_string(m.LevelUps));
+            lbl_SkillLevel->setCaption(def_.quirks.undoLevelSkillLevel + std::to_string(m.LevelUps));
             levelFell = true;
             break;
     }

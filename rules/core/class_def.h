@@ -26,6 +26,10 @@ struct ClassQuirks {
     LeaveOrder escape = LeaveOrder::UnloadThenShowStart;
     // lbl_SkillLevel's text when undo takes back a point kept in reserve.
     const char* undoReservedSkillLevel = "Skill Level ";
+    // lbl_SkillLevel's text when undo takes back a level point.
+    const char* undoLevelSkillLevel = "Skill Level ";
+    // How many skills of a tree, from index 0, random spending draws from.
+    int randomSkillDraws = 9;
 };
 
 struct ClassDef {

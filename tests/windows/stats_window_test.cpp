@@ -301,9 +301,9 @@ TEST_F(StatsWindowTest, EveryTreeCodeSelectsItsOwnTreesSheets) {
         {"SorcCold", "Current Skill: Frost Nova"},
         {"SorcLight", "Current Skill: Telekinesis"},
         {"SorcFire", "Current Skill: Inferno"},
-        {"PaladinDef", nullptr},
-        {"PaladinOff", nullptr},
-        {"PaladinCom", nullptr},
+        {"PaladinDef", "Current Skill: Defiance"},
+        {"PaladinOff", "Current Skill: Thorns"},
+        {"PaladinCom", "Current Skill: Holy Bolt"},
     };
     ASSERT_EQ(std::size(cases), treeCodes().size());
     for (const CodeCase& c : cases) {
