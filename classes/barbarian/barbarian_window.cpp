@@ -71,14 +71,17 @@ const ClassDef& barbarianClass() {
         .connectorLines = &barbarianConnectorLines(),
         .connectorMarks = &barbarianConnectorMarks(),
         .sidePanel = "img_MenuBack",
-        // His window always opens on an empty plan, shows the start window
-        // before either window goes, and his undo of a point kept in reserve
-        // names the level count as the click does, the number written with
-        // the blank that stands for its sign.
+        // His window always opens on an empty plan and shows the start
+        // window before either window goes. His undo of a point kept in
+        // reserve names the level count as the click does; after either undo
+        // the number is written with the blank that stands for its sign. His
+        // random spending draws from all ten skills of a tree.
         .quirks = {.resetOnLoad = true,
                    .changeClass = LeaveOrder::ShowStartThenUnload,
                    .escape = LeaveOrder::ShowStartThenUnload,
-                   .undoReservedSkillLevel = "Skill Points:  "},
+                   .undoReservedSkillLevel = "Skill Points:  ",
+                   .undoLevelSkillLevel = "Skill Level  ",
+                   .randomSkillDraws = 10},
     };
     return def;
 }

@@ -284,6 +284,8 @@ TEST(BarbarianClass, WindowNameCaptionTreesStatisticsAndDifferences) {
     EXPECT_EQ(def.quirks.changeClass, LeaveOrder::ShowStartThenUnload);
     EXPECT_EQ(def.quirks.escape, LeaveOrder::ShowStartThenUnload);
     EXPECT_STREQ(def.quirks.undoReservedSkillLevel, "Skill Points:  ");
+    EXPECT_STREQ(def.quirks.undoLevelSkillLevel, "Skill Level  ");
+    EXPECT_EQ(def.quirks.randomSkillDraws, 10);
 
     // The control table: every name once, the side panel among them, bands first.
     std::set<std::string> names;

@@ -476,7 +476,7 @@ TEST_F(BarbarianWindow, EachKindOfPointIsWrittenAndTakenBack) {
     EXPECT_EQ(misc().LevelUps, 2);
 
     undo();
-    EXPECT_EQ(label("lbl_SkillLevel").Caption(), "Skill Level 1");
+    EXPECT_EQ(label("lbl_SkillLevel").Caption(), "Skill Level  1");
     undo();
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(pts(WC, 0).Caption(), "0");
@@ -728,6 +728,21 @@ TEST_F(BarbarianWindow, RandomSpendingFollowsTheDrawsAndMakesUpARefusal) {
     click(pic(CS, 0));
     w.showGenerated();
     EXPECT_EQ(fakes->messages->shown.size(), 1u);
+}
+
+TEST_F(BarbarianWindow, RandomSpendingDrawsTheLastSkillOfATreeToo) {
+    ui::Forms::unloadAll();
+    testing::flushDeletes();
+    requestRandom(3, "1");
+    fakes->random->draws = {
+        0.0, 0.95,  // tree 1, Natural Resistance: row 30 is not open at level 1
+        0.0, 0.0,   // made up: Sword Mastery
+        0.0, 0.05,  // Sword Mastery again
+    };
+    win();
+    EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Sword Mastery", "Clvl 3 Slvl 2: Sword Mastery"}));
+    EXPECT_EQ(misc().UnavailMessage, "Not available yet, you must be character level 30 first (or just getting level 30).");
+    EXPECT_TRUE(fakes->random->draws.empty());
 }
 
 TEST_F(BarbarianWindow, ARequestForAnotherClassIsLeftAlone) {
