@@ -51,7 +51,7 @@ const ControlSpec kControls[] = {
     {.name = "lb_SkillsPerLevel", .kind = Kind::ListBox, .left = 540, .top = 6000, .width = 3765, .height = 2550, .font = kArial, .fore = kWhite, .back = kBlack},
     {.name = "lbl_Description", .left = 4440, .top = 6000, .width = 7215, .height = 2520, .font = kArial, .fore = kWhite},
     {.name = "lbl_Notice", .left = 450, .top = 8790, .width = 11100, .height = 420,
-     .caption = "All information is subject to change.  Left click a skill to add a point; right click it to reserve points, take quest points or see its statistics.",
+     .caption = kNotice,
      .font = kArial, .fore = kWhite, .alignment = ui::vbCenter},
 
     {.name = "lbl_Summon", .left = 1365, .top = 0, .width = 2745, .height = 300, .caption = "Javelin + Spear", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},

@@ -35,7 +35,7 @@ const ControlSpec kControls[] = {
     {.name = "img_NewAtts", .kind = Kind::Picture, .left = 10095, .top = 5235, .width = 510, .height = 510, .visible = false, .picture = "new_attributes"},
     {.name = "lbl_NewAttributes", .left = 10665, .top = 5310, .width = 1170, .height = 390, .caption = "New Attributes", .font = kStatusFont, .fore = kWhite, .visible = false},
     {.name = "lbl_Notice", .left = 450, .top = 8775, .width = 11100, .height = 420,
-     .caption = "All information is subject to change.  Vauldrin II, its name and its pictures are trademarks of Emberwatch.",
+     .caption = kNotice,
      .font = kArial, .fore = kWhite, .alignment = ui::vbCenter},
 
     {.name = "lbl_Level1", .left = 0, .top = 570, .width = 1440, .height = 240, .caption = "[  Level 1  ]", .font = kRowFont, .fore = kPale},

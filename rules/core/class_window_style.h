@@ -16,4 +16,9 @@ inline constexpr ui::FontSpec kArial{"Arial", 8.25, false};
 inline constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
 inline constexpr ui::FontSpec kClassNameFont{"Exocet", 12, true};
 
+// The fixed line at the bottom of every class window.
+inline constexpr const char* kNotice =
+    "All information is subject to change.  Left click a skill to add a point; right click it to reserve points, "
+    "take quest points or see its statistics.";
+
 }  // namespace skw::class_style

@@ -38,7 +38,7 @@ const ControlSpec kControls[] = {
     {.name = "lbl_Reserved", .left = 7125, .top = 5340, .width = 2040, .height = 210, .caption = "Reserved Points: 0", .font = kStatusFont, .fore = kWhite},
     {.name = "lbl_Description", .left = 4440, .top = 5985, .width = 7215, .height = 2520, .font = kArial, .fore = kWhite},
     {.name = "lbl_Notice", .left = 450, .top = 8775, .width = 11100, .height = 420,
-     .caption = "All information is subject to change.  Left click a skill to add a point; right click it to reserve points, take quest points or see its statistics.",
+     .caption = kNotice,
      .font = kArial, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_Level1", .left = 15, .top = 555, .width = 1440, .height = 240, .caption = "[  Level 1  ]", .font = kRowFont, .fore = kPale},
     {.name = "lbl_Level6", .left = 15, .top = 1365, .width = 1440, .height = 240, .caption = "[  Level 6  ]", .font = kRowFont, .fore = kWhite},

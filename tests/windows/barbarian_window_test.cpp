@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "rules/core/class_window_style.h"
 #include "files/plan_io.h"
 #include "rules/attribute_form.h"
 #include "rules/core/misc_state.h"
@@ -195,7 +196,7 @@ TEST_F(BarbarianWindow, ControlsStandWhereHisTableSays) {
     EXPECT_TRUE(w.get<ui::Picture>("Image10").hasPicture());
     const std::string noticeText = label("lbl_Notice").Caption();
     EXPECT_EQ(noticeText.rfind("All information is subject to change.", 0), 0u);
-    EXPECT_NE(noticeText.find("Emberwatch"), std::string::npos) << "names the holder of the game's rights";
+    EXPECT_EQ(noticeText, class_style::kNotice);
 
     // The skill pictures and their points labels, a few of them.
     EXPECT_EQ(pic(CM, 8).Left(), 1575);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/core/class_window_style.h"
 #include "files/plan_io.h"
 #include "rules/attribute_form.h"
 #include "rules/core/misc_state.h"
@@ -198,7 +199,7 @@ TEST_F(PaladinWindow, ControlsStandWhereHisTableSaysWithTheirFirstCaptions) {
     const std::string noticeText = label("lbl_Notice").Caption();
     const std::string first = "All information is subject to change.";
     EXPECT_EQ(noticeText.substr(0, first.size()), first);
-    EXPECT_NE(noticeText.find("Emberwatch"), std::string::npos) << "it names the holder of the game's rights";
+    EXPECT_EQ(noticeText, class_style::kNotice);
 
     for (const char* b : {"lbl_AttributesView", "lbl_ReserveButton", "lbl_Save", "lbl_Reset", "lbl_UndoLast",
                           "lbl_ChangeClass", "lbl_Close", "lbl_Level1"})

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/core/class_window_style.h"
 #include "classes/sorceress/sorceress_class.h"
 #include "classes/sorceress/sorceress_stats.h"
 #include "files/format/plan_skill_names.h"
@@ -203,7 +204,7 @@ TEST_F(SorceressWindow, ControlsStandWhereHerTableSaysWithTheirFirstCaptions) {
     const std::string noticeText = label("lbl_Notice").Caption();
     const std::string first = "All information is subject to change.";
     EXPECT_EQ(noticeText.substr(0, first.size()), first);
-    EXPECT_NE(noticeText.find("Emberwatch"), std::string::npos) << "the notice names the game's maker";
+    EXPECT_EQ(noticeText, class_style::kNotice);
 
     for (const char* b : {"lbl_AttributesView", "lbl_ReserveButton", "lbl_Save", "lbl_Reset", "lbl_UndoLast",
                           "lbl_ChangeClass", "lbl_Close", "lbl_Level1"})
