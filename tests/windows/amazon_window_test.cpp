@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QListWidget>
-#include <QShowEvent>
 
 #include <cstdint>
 #include <deque>
@@ -17,117 +16,33 @@
 #include "rules/core/misc_state.h"
 #include "rules/menu_form.h"
 #include "skilltree/skill_tree_form.h"
+#include "tests/windows/class_window_fixture.h"
 #include "tests/windows/fakes.h"
 #include "ui/twips.h"
 
 namespace skw {
 namespace {
 
+using testing::ButtonHint;
 using testing::click;
+using testing::fixedDraws;
 using testing::hover;
 using testing::hoverForm;
+using testing::lines;
+using testing::Placed;
 using testing::press;
+using testing::RandomCase;
 using testing::rightPress;
 
 constexpr int JS = 1, PM = 2, BC = 3;
 constexpr const char* kHint = "Right click for reserve options and skill stats.";
 constexpr const char* kNeeds = "Not available yet, you must have at least one skill point in ";
 
-// Stands in for the start window until the real one is registered; it notes
-// what was still loaded when it was shown.
-class StartStandIn : public ui::Form {
-public:
-    StartStandIn() : ui::Form("frm_MainSelect") { setSizeTwips(6000, 4500); }
-    int shows = 0;
-    bool amazonLoadedAtShow = false, dialogLoadedAtShow = false;
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        ++shows;
-        amazonLoadedAtShow = ui::IsFormLoaded("frm_AmazonSkill");
-        dialogLoadedAtShow = ui::IsFormLoaded(kAttributeFormName);
-        ui::Form::showEvent(e);
-    }
-};
-
-class AmazonWindow : public testing::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (!ui::Forms::hasFactory("frm_MainSelect"))
-            ui::Forms::registerFactory("frm_MainSelect", [] { return std::make_unique<StartStandIn>(); });
-    }
-
-    // A new window over a fresh plan; its load starts the plan at level 1, so
-    // a test sets the level after this.
-    static void fresh() {
-        ui::Forms::unloadAll();
-        testing::flushDeletes();
-        resetMisc();
-        win();
-    }
-    static SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>("frm_AmazonSkill"); }
-    static SkillTreeForm& shown() {
-        SkillTreeForm& w = win();
-        w.Show();
-        return w;
-    }
-    static ui::Picture& pic(int tree, int i) { return win().skillPicture(tree, i); }
-    static ui::Label& pts(int tree, int i) { return win().pointsLabel(tree, i); }
-    static ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
-
-    void menu(int tree, int i, const char* item) {
-        fakes->popups->picks.push_back(item);
-        rightPress(pic(tree, i));
-    }
-    static void clicks(int tree, int i, int n) {
-        for (int k = 0; k < n; ++k) click(pic(tree, i));
-    }
-    static void reserve(int n) {
-        for (int k = 0; k < n; ++k) click(*win().lbl_ReserveButton);
-    }
-    static std::vector<std::string> history() {
-        std::vector<std::string> out;
-        const ui::ListBox& lb = *win().lb_SkillsPerLevel;
-        for (int k = 0; k < lb.ListCount(); ++k) out.push_back(lb.List(k));
-        return out;
-    }
-    static std::string lastEntry() {
-        const auto h = history();
-        return h.empty() ? std::string() : h.back();
-    }
-    // The notice line as the user sees it.
-    static std::string notice() {
-        const ui::Label& l = *win().lbl_UnAvail;
-        return l.Visible() ? l.Caption() : std::string("(hidden)");
-    }
-    static void undo() { click(*win().lbl_UndoLast); }
-    static std::vector<std::string> attributeValues() {
-        const AttributeForm& d = frm_AtrributePoints();
-        return {d.lbl_Strength->Caption(), d.lbl_Dexterity->Caption(), d.lbl_Vitality->Caption(),
-                d.lbl_Energy->Caption()};
-    }
-    // Allocations made in the dialog, opened from the window's Attributes.
-    void allocate(std::vector<Attribute> order) {
-        fakes->modal->whileShown = [order](ui::Form& f) {
-            auto& d = dynamic_cast<AttributeForm&>(f);
-            for (Attribute a : order) press(d.button(a));
-            d.Hide();
-        };
-        click(*win().lbl_AttributesView);
-        fakes->modal->whileShown = nullptr;
-    }
-};
+// Her window's load starts the plan at level 1.
+class AmazonWindow : public testing::ClassWindowTest<"frm_AmazonSkill", "Amazon"> {};
 
 // ---------------------------------------------------------------------------
 // The window as it opens.
-
-struct Placed {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;  // nullptr: not a label, or no caption to check
-    bool visible;
-};
 
 TEST_F(AmazonWindow, ControlsStandWhereHerTableSaysWithTheirFirstCaptions) {
     const Placed table[] = {
@@ -630,7 +545,7 @@ TEST_F(AmazonWindow, ChangeClassAndEscShowTheStartWindowBeforeEitherWindowGoes) 
         auto* start = dynamic_cast<StartStandIn*>(ui::Forms::find("frm_MainSelect"));
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->shows, 1);
-        EXPECT_TRUE(start->amazonLoadedAtShow);
+        EXPECT_TRUE(start->windowLoadedAtShow);
         EXPECT_TRUE(start->dialogLoadedAtShow);  // RESET made it
         EXPECT_FALSE(ui::IsFormLoaded("frm_AmazonSkill"));
         EXPECT_FALSE(ui::IsFormLoaded(kAttributeFormName));
@@ -674,27 +589,6 @@ TEST_F(AmazonWindow, ReservePointKeepsALevelForHerLeftTree) {
 // ---------------------------------------------------------------------------
 // Random spending.
 
-// A request as the generator leaves it, served by the window's load.
-void requestRandom(int level, const char* trees) {
-    MiscState& m = misc();
-    m.RandomClassRoll = 1000;
-    m.RandomLevels = level;
-    m.RandomClass = "Amazon";
-    m.RandomTrees = trees;
-    m.RandomSkillCap = 0;
-    m.RandomGenerating = true;
-}
-
-// A long fixed run of draws in [0, 1).
-std::deque<double> fixedDraws(std::uint32_t seed, int count) {
-    std::deque<double> out;
-    for (int k = 0; k < count; ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        out.push_back((seed >> 8) / double(1u << 24));
-    }
-    return out;
-}
-
 TEST_F(AmazonWindow, RandomSpendingFollowsTheDrawsAndMakesUpARefusal) {
     requestRandom(4, "13");
     fakes->random->draws = {
@@ -727,12 +621,6 @@ TEST_F(AmazonWindow, RandomSpendingFollowsTheDrawsAndMakesUpARefusal) {
     w.showGenerated();
     EXPECT_EQ(fakes->messages->shown.size(), 1u);
 }
-
-struct RandomCase {
-    const char* trees;
-    int level;
-    std::uint32_t seed;
-};
 
 TEST_F(AmazonWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedLevel) {
     const RandomCase cases[] = {{"2", 30, 7}, {"13", 30, 11}, {"2", 60, 3}, {"123", 99, 5}};
@@ -768,15 +656,6 @@ TEST_F(AmazonWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedLe
 
 // ---------------------------------------------------------------------------
 // Hovers.
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        out.push_back(text.substr(from, at - from));
-    out.push_back(text.substr(from));
-    return out;
-}
 
 TEST_F(AmazonWindow, SkillHoverShowsNameDescriptionAndHint) {
     SkillTreeForm& w = shown();
@@ -834,11 +713,6 @@ TEST_F(AmazonWindow, TheFrameMovesFromJabToImpaleAndParksOffTheSkills) {
     EXPECT_EQ(w.sh_Outline->Top(), -1000);
     EXPECT_EQ(w.lbl_Description->Caption(), "");
 }
-
-struct ButtonHint {
-    const char* button;
-    std::string text;
-};
 
 TEST_F(AmazonWindow, SideButtonHintsAndTheirWayBackToPaleGold) {
     SkillTreeForm& w = shown();

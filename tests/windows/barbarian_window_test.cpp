@@ -4,11 +4,7 @@
 // for the start window, random spending, the hover texts, his statistics
 // through the right-click menu, and a plan saved and read back.
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QShowEvent>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <deque>
@@ -25,16 +21,22 @@
 #include "rules/menu_form.h"
 #include "skilltree/skill_stats_form.h"
 #include "skilltree/skill_tree_form.h"
+#include "tests/windows/class_window_fixture.h"
 #include "tests/windows/fakes.h"
 #include "ui/twips.h"
 
 namespace skw {
 namespace {
 
+using testing::bytesOf;
 using testing::click;
+using testing::fixedDraws;
 using testing::hover;
 using testing::hoverForm;
+using testing::lines;
+using testing::Placed;
 using testing::press;
+using testing::RandomCase;
 using testing::rightPress;
 
 constexpr int CM = 1, WC = 2, CS = 3;
@@ -42,101 +44,21 @@ constexpr const char* kWindow = "frm_BarbarianSkill";
 constexpr const char* kHint = "Right click for reserve options and skill stats.";
 constexpr const char* kNeeds = "Not available yet, you must have at least one skill point in ";
 
-// Stands in for the start window; it notes what was still loaded when it was shown.
-class StartStandIn : public ui::Form {
-public:
-    StartStandIn() : ui::Form("frm_MainSelect") { setSizeTwips(6000, 4500); }
-    int shows = 0;
-    bool barbarianLoadedAtShow = false, dialogLoadedAtShow = false;
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        ++shows;
-        barbarianLoadedAtShow = ui::IsFormLoaded(kWindow);
-        dialogLoadedAtShow = ui::IsFormLoaded(kAttributeFormName);
-        ui::Form::showEvent(e);
-    }
-};
-
-class BarbarianWindow : public testing::WindowTest {
+// His window's load empties the plan. Every case here leaves for a stand-in
+// start window, which notes what was still loaded when it was shown.
+class BarbarianWindow : public testing::ClassWindowTest<"frm_BarbarianSkill", "Barbarian"> {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ClassWindowTest::SetUp();
         ui::Forms::registerFactory("frm_MainSelect", [] { return std::make_unique<StartStandIn>(); });
     }
-
-    // A new window over a fresh plan; its load empties the plan, so a test
-    // sets the level after this.
-    static void fresh() {
-        ui::Forms::unloadAll();
-        testing::flushDeletes();
-        resetMisc();
-        win();
-    }
-    static SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>(kWindow); }
-    static SkillTreeForm& shown() {
-        SkillTreeForm& w = win();
-        w.Show();
-        return w;
-    }
-    static ui::Picture& pic(int tree, int i) { return win().skillPicture(tree, i); }
-    static ui::Label& pts(int tree, int i) { return win().pointsLabel(tree, i); }
-    static ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
     static const char* nameOf(int tree, int i) { return win().classDef().trees[tree - 1]->skills[i].name; }
-
-    void menu(int tree, int i, const char* item) {
-        fakes->popups->picks.push_back(item);
-        rightPress(pic(tree, i));
-    }
-    static void clicks(int tree, int i, int n) {
-        for (int k = 0; k < n; ++k) click(pic(tree, i));
-    }
-    static void reserve(int n) {
-        for (int k = 0; k < n; ++k) click(*win().lbl_ReserveButton);
-    }
-    static std::vector<std::string> history() {
-        std::vector<std::string> out;
-        const ui::ListBox& lb = *win().lb_SkillsPerLevel;
-        for (int k = 0; k < lb.ListCount(); ++k) out.push_back(lb.List(k));
-        return out;
-    }
-    static std::string lastEntry() {
-        const auto h = history();
-        return h.empty() ? std::string() : h.back();
-    }
-    static std::string notice() {
-        const ui::Label& l = *win().lbl_UnAvail;
-        return l.Visible() ? l.Caption() : std::string("(hidden)");
-    }
-    static void undo() { click(*win().lbl_UndoLast); }
-    // Strength, Dexterity, Vitality, Energy.
-    static std::vector<std::string> attributeValues() {
-        const AttributeForm& d = frm_AtrributePoints();
-        return {d.lbl_Strength->Caption(), d.lbl_Dexterity->Caption(), d.lbl_Vitality->Caption(),
-                d.lbl_Energy->Caption()};
-    }
-    void allocate(std::vector<Attribute> order) {
-        fakes->modal->whileShown = [order](ui::Form& f) {
-            auto& d = dynamic_cast<AttributeForm&>(f);
-            for (Attribute a : order) press(d.button(a));
-            d.Hide();
-        };
-        click(*win().lbl_AttributesView);
-        fakes->modal->whileShown = nullptr;
-    }
 };
 
 const std::vector<std::string> kBaseValues = {"30", "20", "25", "10"};
 
 // ---------------------------------------------------------------------------
 // The window as it opens.
-
-struct Placed {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;  // nullptr: not a label, or no caption to check
-    bool visible;
-};
 
 TEST_F(BarbarianWindow, ControlsStandWhereHisTableSays) {
     const Placed table[] = {
@@ -626,7 +548,7 @@ TEST_F(BarbarianWindow, ChangeClassAndEscShowTheStartWindowBeforeEitherWindowGoe
         auto* start = dynamic_cast<StartStandIn*>(ui::Forms::find("frm_MainSelect"));
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->shows, 1);
-        EXPECT_TRUE(start->barbarianLoadedAtShow);
+        EXPECT_TRUE(start->windowLoadedAtShow);
         EXPECT_TRUE(start->dialogLoadedAtShow);
         EXPECT_TRUE(start->isVisible());
         EXPECT_FALSE(ui::IsFormLoaded(kWindow));
@@ -680,25 +602,6 @@ TEST_F(BarbarianWindow, ReservePointAlwaysActsForHisLeftTree) {
 
 // ---------------------------------------------------------------------------
 // Random spending.
-
-void requestRandom(int level, const char* trees, const char* forClass = "Barbarian") {
-    MiscState& m = misc();
-    m.RandomClassRoll = 1000;
-    m.RandomLevels = level;
-    m.RandomClass = forClass;
-    m.RandomTrees = trees;
-    m.RandomSkillCap = 0;
-    m.RandomGenerating = true;
-}
-
-std::deque<double> fixedDraws(std::uint32_t seed, int count) {
-    std::deque<double> out;
-    for (int k = 0; k < count; ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        out.push_back((seed >> 8) / double(1u << 24));
-    }
-    return out;
-}
 
 TEST_F(BarbarianWindow, RandomSpendingFollowsTheDrawsAndMakesUpARefusal) {
     ui::Forms::unloadAll();
@@ -757,12 +660,6 @@ TEST_F(BarbarianWindow, ARequestForAnotherClassIsLeftAlone) {
     EXPECT_EQ(misc().RandomLevels, 30);
 }
 
-struct RandomCase {
-    const char* trees;
-    int level;
-    std::uint32_t seed;
-};
-
 TEST_F(BarbarianWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedLevel) {
     const RandomCase cases[] = {{"2", 40, 7}, {"3", 40, 11}, {"13", 60, 3}, {"123", 99, 5}};
     for (const RandomCase& c : cases) {
@@ -793,15 +690,6 @@ TEST_F(BarbarianWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequeste
 
 // ---------------------------------------------------------------------------
 // Hovers.
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        out.push_back(text.substr(from, at - from));
-    out.push_back(text.substr(from));
-    return out;
-}
 
 TEST_F(BarbarianWindow, SkillHoverShowsNameDescriptionAndHint) {
     SkillTreeForm& w = shown();
@@ -866,14 +754,6 @@ TEST_F(BarbarianWindow, SideButtonHintsAndHisSidePanel) {
 
 class BarbarianStats : public BarbarianWindow {
 protected:
-    SkillStatsForm& openFromSkill(int tree, int index) {
-        fakes->popups->picks.push_back("mnu_SkillInfo");
-        rightPress(pic(tree, index));
-        EXPECT_TRUE(fakes->popups->picks.empty());
-        ui::Form* f = ui::Forms::find(kSkillStatsFormName);
-        if (!f) throw std::runtime_error("no statistics window is loaded");
-        return dynamic_cast<SkillStatsForm&>(*f);
-    }
     static std::vector<std::string> shownRow(const ui::Form& f, int r) {
         static const char* const arrays[4] = {"lbl_StatA", "lbl_StatB", "lbl_StatC", "lbl_StatD"};
         std::vector<std::string> out;
@@ -930,20 +810,7 @@ TEST_F(BarbarianStats, TextsAsTheWindowShowsThem) {
 // ---------------------------------------------------------------------------
 // A plan saved and read back.
 
-class BarbarianPlan : public BarbarianWindow {
-protected:
-    void SetUp() override {
-        BarbarianWindow::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-    std::string path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
-    static std::string bytesOf(const std::string& p) {
-        QFile f(QString::fromStdString(p));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll().toStdString();
-    }
-    QTemporaryDir dir;
-};
+class BarbarianPlan : public testing::SavedPlanTest<BarbarianWindow> {};
 
 TEST_F(BarbarianPlan, SavedAndReadBackGivesTheSameFile) {
     shown();

@@ -3,11 +3,7 @@
 // leaving for the start window, his load, random spending, the hover texts,
 // his statistics through the right-click menu and a plan saved and read back.
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QShowEvent>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <deque>
@@ -23,16 +19,22 @@
 #include "rules/menu_form.h"
 #include "skilltree/skill_stats_form.h"
 #include "skilltree/skill_tree_form.h"
+#include "tests/windows/class_window_fixture.h"
 #include "tests/windows/fakes.h"
 #include "ui/twips.h"
 
 namespace skw {
 namespace {
 
+using testing::bytesOf;
 using testing::click;
+using testing::fixedDraws;
 using testing::hover;
 using testing::hoverForm;
+using testing::lines;
+using testing::Placed;
 using testing::press;
+using testing::RandomCase;
 using testing::rightPress;
 
 constexpr int OFF = 1, COM = 2, DEF = 3;
@@ -45,95 +47,14 @@ std::string rowGateText(int row) {
     return "Not available yet, you must be character level " + r + " first (or just getting level " + r + ").";
 }
 
-// Stands in for the start window; it notes what was still loaded when it was shown.
-class StartStandIn : public ui::Form {
-public:
-    StartStandIn() : ui::Form("frm_MainSelect") { setSizeTwips(6000, 4500); }
-    int shows = 0;
-    bool paladinLoadedAtShow = false, dialogLoadedAtShow = false;
-
+// His window's load starts the plan at level 1.
+class PaladinWindow : public testing::ClassWindowTest<"frm_Paladin", "Paladin"> {
 protected:
-    void showEvent(QShowEvent* e) override {
-        ++shows;
-        paladinLoadedAtShow = ui::IsFormLoaded(kWindow);
-        dialogLoadedAtShow = ui::IsFormLoaded(kAttributeFormName);
-        ui::Form::showEvent(e);
-    }
-};
-
-class PaladinWindow : public testing::WindowTest {
-protected:
-    // A new window over a fresh plan; its load starts the plan at level 1, so
-    // a test sets the level after this.
-    static void fresh() {
-        ui::Forms::unloadAll();
-        testing::flushDeletes();
-        resetMisc();
-        win();
-    }
-    static SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>(kWindow); }
-    static SkillTreeForm& shown() {
-        SkillTreeForm& w = win();
-        w.Show();
-        return w;
-    }
-    static ui::Picture& pic(int tree, int i) { return win().skillPicture(tree, i); }
-    static ui::Label& pts(int tree, int i) { return win().pointsLabel(tree, i); }
-    static ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
     static std::string nameOf(int tree, int i) { return win().classDef().trees[tree - 1]->skills[i].name; }
-
-    void menu(int tree, int i, const char* item) {
-        fakes->popups->picks.push_back(item);
-        rightPress(pic(tree, i));
-    }
-    static void clicks(int tree, int i, int n) {
-        for (int k = 0; k < n; ++k) click(pic(tree, i));
-    }
-    static void reserve(int n) {
-        for (int k = 0; k < n; ++k) click(*win().lbl_ReserveButton);
-    }
-    static std::vector<std::string> history() {
-        std::vector<std::string> out;
-        const ui::ListBox& lb = *win().lb_SkillsPerLevel;
-        for (int k = 0; k < lb.ListCount(); ++k) out.push_back(lb.List(k));
-        return out;
-    }
-    static std::string lastEntry() {
-        const auto h = history();
-        return h.empty() ? std::string() : h.back();
-    }
-    // The notice line as the user sees it.
-    static std::string notice() {
-        const ui::Label& l = *win().lbl_UnAvail;
-        return l.Visible() ? l.Caption() : std::string("(hidden)");
-    }
-    static void undo() { click(*win().lbl_UndoLast); }
-    static std::vector<std::string> attributeValues() {
-        const AttributeForm& d = frm_AtrributePoints();
-        return {d.lbl_Strength->Caption(), d.lbl_Dexterity->Caption(), d.lbl_Vitality->Caption(),
-                d.lbl_Energy->Caption()};
-    }
-    // Allocations made in the dialog, opened from the window's Attributes.
-    void allocate(std::vector<Attribute> order) {
-        fakes->modal->whileShown = [order](ui::Form& f) {
-            auto& d = dynamic_cast<AttributeForm&>(f);
-            for (Attribute a : order) press(d.button(a));
-            d.Hide();
-        };
-        click(*win().lbl_AttributesView);
-        fakes->modal->whileShown = nullptr;
-    }
 };
 
 // ---------------------------------------------------------------------------
 // The window as it opens.
-
-struct Placed {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;  // nullptr: not a label, or no caption to check
-    bool visible;
-};
 
 TEST_F(PaladinWindow, ControlsStandWhereHisTableSaysWithTheirFirstCaptions) {
     const Placed table[] = {
@@ -623,7 +544,7 @@ TEST_F(PaladinWindow, ChangeClassAndEscShowTheStartWindowBeforeEitherWindowGoes)
         auto* start = dynamic_cast<StartStandIn*>(ui::Forms::find("frm_MainSelect"));
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->shows, 1);
-        EXPECT_TRUE(start->paladinLoadedAtShow);
+        EXPECT_TRUE(start->windowLoadedAtShow);
         EXPECT_TRUE(start->dialogLoadedAtShow);
         EXPECT_TRUE(start->isVisible());
         EXPECT_FALSE(ui::IsFormLoaded(kWindow));
@@ -713,27 +634,6 @@ TEST_F(PaladinWindow, ReservePointActsOnHisLeftTreeWhateverWasRightClicked) {
 // ---------------------------------------------------------------------------
 // Random spending.
 
-// A request as the generator leaves it, served by the window's load.
-void requestRandom(int level, const char* trees, const char* cls = "Paladin") {
-    MiscState& m = misc();
-    m.RandomClassRoll = 1000;
-    m.RandomLevels = level;
-    m.RandomClass = cls;
-    m.RandomTrees = trees;
-    m.RandomSkillCap = 0;
-    m.RandomGenerating = true;
-}
-
-// A long fixed run of draws in [0, 1).
-std::deque<double> fixedDraws(std::uint32_t seed, int count) {
-    std::deque<double> out;
-    for (int k = 0; k < count; ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        out.push_back((seed >> 8) / double(1u << 24));
-    }
-    return out;
-}
-
 TEST_F(PaladinWindow, RandomSpendingFollowsTheDrawsOverAllTenSkillsAndMakesUpRefusals) {
     requestRandom(4, "13");
     fakes->random->draws = {
@@ -780,12 +680,6 @@ TEST_F(PaladinWindow, ARequestForAnotherClassIsNotServed) {
     EXPECT_EQ(misc().RandomLevels, 30);
 }
 
-struct RandomCase {
-    const char* trees;
-    int level;
-    std::uint32_t seed;
-};
-
 TEST_F(PaladinWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedLevel) {
     const RandomCase cases[] = {{"2", 30, 7}, {"1", 30, 11}, {"13", 45, 3}, {"3", 99, 5}, {"123", 99, 9}};
     for (const RandomCase& c : cases) {
@@ -823,15 +717,6 @@ TEST_F(PaladinWindow, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedL
 
 // ---------------------------------------------------------------------------
 // Hovers.
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        out.push_back(text.substr(from, at - from));
-    out.push_back(text.substr(from));
-    return out;
-}
 
 TEST_F(PaladinWindow, SkillHoverShowsTitleDescriptionAndHint) {
     SkillTreeForm& w = shown();
@@ -904,14 +789,6 @@ TEST_F(PaladinWindow, SideButtonHintsAndTheirWayBackToPaleGold) {
 
 class PaladinStats : public PaladinWindow {
 protected:
-    SkillStatsForm& openFromSkill(int tree, int index) {
-        fakes->popups->picks.push_back("mnu_SkillInfo");
-        rightPress(pic(tree, index));
-        EXPECT_TRUE(fakes->popups->picks.empty());
-        ui::Form* f = ui::Forms::find(kSkillStatsFormName);
-        if (!f) throw std::runtime_error("no statistics window is loaded");
-        return dynamic_cast<SkillStatsForm&>(*f);
-    }
     static std::vector<std::string> shownRow(const SkillStatsForm& s, int r) {
         std::vector<std::string> out;
         for (int i = 0; i < 20; ++i) out.push_back(s.value(r, i).Caption());
@@ -989,20 +866,7 @@ TEST_F(PaladinStats, TheWindowKeepsWhatItShowedWhenThePlanChanges) {
 // ---------------------------------------------------------------------------
 // A plan saved and read back.
 
-class PaladinPlan : public PaladinWindow {
-protected:
-    void SetUp() override {
-        PaladinWindow::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-    std::string path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
-    static std::string bytesOf(const std::string& p) {
-        QFile f(QString::fromStdString(p));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll().toStdString();
-    }
-    QTemporaryDir dir;
-};
+class PaladinPlan : public testing::SavedPlanTest<PaladinWindow> {};
 
 TEST_F(PaladinPlan, SavedAndReadBackGivesTheSameFile) {
     shown();

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QShowEvent>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -26,16 +25,22 @@
 #include "rules/menu_form.h"
 #include "skilltree/skill_stats_form.h"
 #include "skilltree/skill_tree_form.h"
+#include "tests/windows/class_window_fixture.h"
 #include "tests/windows/fakes.h"
 #include "ui/twips.h"
 
 namespace skw {
 namespace {
 
+using testing::ButtonHint;
+using testing::bytesOf;
 using testing::click;
+using testing::fixedDraws;
 using testing::hover;
 using testing::hoverForm;
+using testing::Placed;
 using testing::press;
+using testing::RandomCase;
 using testing::rightPress;
 
 constexpr int FIRE = 1, LIGHT = 2, COLD = 3;
@@ -45,103 +50,14 @@ constexpr const char* kCapText = "Skill point cap is limited to 1 point per leve
 constexpr const char* kMaxText = "No more points may be added to this skill.  Maximum points are 20 per skill.";
 constexpr const char* kLevel99Text = "Character has reached maximum allowable level(99). ";
 
-// Stands in for the start window until the real one is registered; it notes
-// what was still loaded when it was shown.
-class StartStandIn : public ui::Form {
-public:
-    StartStandIn() : ui::Form("frm_MainSelect") { setSizeTwips(6000, 4500); }
-    int shows = 0;
-    bool sorceressLoadedAtShow = false, dialogLoadedAtShow = false;
-
+// Her window's load starts the plan at level 1.
+class SorceressWindow : public testing::ClassWindowTest<"frm_Sorceress", "Sorceress"> {
 protected:
-    void showEvent(QShowEvent* e) override {
-        ++shows;
-        sorceressLoadedAtShow = ui::IsFormLoaded("frm_Sorceress");
-        dialogLoadedAtShow = ui::IsFormLoaded(kAttributeFormName);
-        ui::Form::showEvent(e);
-    }
-};
-
-class SorceressWindow : public testing::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (!ui::Forms::hasFactory("frm_MainSelect"))
-            ui::Forms::registerFactory("frm_MainSelect", [] { return std::make_unique<StartStandIn>(); });
-    }
-
-    // A new window over a fresh plan; its load starts the plan at level 1, so
-    // a test sets the level after this.
-    static void fresh() {
-        ui::Forms::unloadAll();
-        testing::flushDeletes();
-        resetMisc();
-        win();
-    }
-    static SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>("frm_Sorceress"); }
-    static SkillTreeForm& shown() {
-        SkillTreeForm& w = win();
-        w.Show();
-        return w;
-    }
-    static ui::Picture& pic(int tree, int i) { return win().skillPicture(tree, i); }
-    static ui::Label& pts(int tree, int i) { return win().pointsLabel(tree, i); }
-    static ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
     static const char* nameOf(int tree, int i) { return sorceressClass().trees[tree - 1]->skills[i].name; }
-
-    void menu(int tree, int i, const char* item) {
-        fakes->popups->picks.push_back(item);
-        rightPress(pic(tree, i));
-    }
-    static void clicks(int tree, int i, int n) {
-        for (int k = 0; k < n; ++k) click(pic(tree, i));
-    }
-    static void reserve(int n) {
-        for (int k = 0; k < n; ++k) click(*win().lbl_ReserveButton);
-    }
-    static std::vector<std::string> history() {
-        std::vector<std::string> out;
-        const ui::ListBox& lb = *win().lb_SkillsPerLevel;
-        for (int k = 0; k < lb.ListCount(); ++k) out.push_back(lb.List(k));
-        return out;
-    }
-    static std::string lastEntry() {
-        const auto h = history();
-        return h.empty() ? std::string() : h.back();
-    }
-    // The notice line as the user sees it.
-    static std::string notice() {
-        const ui::Label& l = *win().lbl_UnAvail;
-        return l.Visible() ? l.Caption() : std::string("(hidden)");
-    }
-    static void undo() { click(*win().lbl_UndoLast); }
-    // Strength, Dexterity, Vitality, Energy.
-    static std::vector<std::string> attributeValues() {
-        const AttributeForm& d = frm_AtrributePoints();
-        return {d.lbl_Strength->Caption(), d.lbl_Dexterity->Caption(), d.lbl_Vitality->Caption(),
-                d.lbl_Energy->Caption()};
-    }
-    // Allocations made in the dialog, opened from the window's Attributes.
-    void allocate(std::vector<Attribute> order) {
-        fakes->modal->whileShown = [order](ui::Form& f) {
-            auto& d = dynamic_cast<AttributeForm&>(f);
-            for (Attribute a : order) press(d.button(a));
-            d.Hide();
-        };
-        click(*win().lbl_AttributesView);
-        fakes->modal->whileShown = nullptr;
-    }
 };
 
 // ---------------------------------------------------------------------------
 // The window as it opens.
-
-struct Placed {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;  // nullptr: not a label, or no caption to check
-    bool visible;
-};
 
 TEST_F(SorceressWindow, ControlsStandWhereHerTableSaysWithTheirFirstCaptions) {
     const Placed table[] = {
@@ -756,7 +672,7 @@ TEST_F(SorceressWindow, ChangeClassAndEscShowTheStartWindowBeforeEitherWindowGoe
         auto* start = dynamic_cast<StartStandIn*>(ui::Forms::find("frm_MainSelect"));
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->shows, 1);
-        EXPECT_TRUE(start->sorceressLoadedAtShow);
+        EXPECT_TRUE(start->windowLoadedAtShow);
         EXPECT_TRUE(start->dialogLoadedAtShow);
         EXPECT_TRUE(start->isVisible());
         EXPECT_FALSE(ui::IsFormLoaded("frm_Sorceress"));
@@ -882,25 +798,6 @@ TEST_F(SorceressStatistics, MeteorTeleportAndBlizzardAsTheUserSeesThem) {
 // ---------------------------------------------------------------------------
 // Random spending.
 
-void requestRandom(int level, const char* trees) {
-    MiscState& m = misc();
-    m.RandomClassRoll = 1000;
-    m.RandomLevels = level;
-    m.RandomClass = "Sorceress";
-    m.RandomTrees = trees;
-    m.RandomSkillCap = 0;
-    m.RandomGenerating = true;
-}
-
-std::deque<double> fixedDraws(std::uint32_t seed, int count) {
-    std::deque<double> out;
-    for (int k = 0; k < count; ++k) {
-        seed = seed * 1664525u + 1013904223u;
-        out.push_back((seed >> 8) / double(1u << 24));
-    }
-    return out;
-}
-
 TEST_F(SorceressWindow, RandomSpendingFollowsTheDrawsAndMakesUpRefusals) {
     requestRandom(5, "23");
     fakes->random->draws = {
@@ -941,12 +838,6 @@ TEST_F(SorceressWindow, ARequestForAnotherClassIsNotServedHere) {
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(fakes->random->used, 0);
 }
-
-struct RandomCase {
-    const char* trees;
-    int level;
-    std::uint32_t seed;
-};
 
 TEST_F(SorceressWindow, RandomSpendingKeepsToTheAllowedTreesNeverDrawsIndexNineAndEndsAtTheRequestedLevel) {
     const RandomCase cases[] = {{"2", 30, 7}, {"13", 40, 11}, {"3", 60, 3}, {"123", 99, 5}};
@@ -1023,11 +914,6 @@ TEST_F(SorceressWindow, TheFrameStandsTwentyTwipsRoundTheHoveredPictureAndParksO
     EXPECT_EQ(w.lbl_Description->Caption(), "");
 }
 
-struct ButtonHint {
-    const char* button;
-    std::string text;
-};
-
 TEST_F(SorceressWindow, SideButtonHintsAndTheirWayBackToPaleGold) {
     SkillTreeForm& w = shown();
     const ButtonHint hints[] = {
@@ -1063,12 +949,6 @@ TEST_F(SorceressWindow, SideButtonHintsAndTheirWayBackToPaleGold) {
 
 // ---------------------------------------------------------------------------
 // A plan saved and read back.
-
-std::string bytesOf(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-}
 
 TEST_F(SorceressWindow, APlanSavedAndReadBackGivesTheSameFile) {
     QTemporaryDir dir;

@@ -1,0 +1,200 @@
+#pragma once
+// Driving a class window as a user would. The Amazon's, Barbarian's,
+// Paladin's and Sorceress's windows are one skill tree form under different
+// names, so their tests share one fixture: it opens the window over a fresh
+// plan, presses skills and side buttons, picks popup items, works the
+// attribute dialog and reads the plan back out of the captions and lists.
+
+#include <QDir>
+#include <QFile>
+#include <QShowEvent>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "rules/attribute_form.h"
+#include "rules/core/misc_state.h"
+#include "skilltree/skill_stats_form.h"
+#include "skilltree/skill_tree_form.h"
+#include "tests/windows/fakes.h"
+#include "ui/form.h"
+
+namespace skw::testing {
+
+// A name fixed when the fixture is written, so its helpers can stay static:
+// the tests call them from lambdas that capture nothing.
+template <std::size_t N>
+struct FixedName {
+    constexpr FixedName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    char text[N];
+};
+
+// The fixture of one class window: `Window` is its form name, `ClassName`
+// the class a random build is asked for by default.
+template <FixedName Window, FixedName ClassName>
+class ClassWindowTest : public WindowTest {
+protected:
+    // Stands in for the start window where a test registers it; it notes what
+    // was still loaded when it was shown.
+    class StartStandIn : public ui::Form {
+    public:
+        StartStandIn() : ui::Form("frm_MainSelect") { setSizeTwips(6000, 4500); }
+        int shows = 0;
+        bool windowLoadedAtShow = false, dialogLoadedAtShow = false;
+
+    protected:
+        void showEvent(QShowEvent* e) override {
+            ++shows;
+            windowLoadedAtShow = ui::IsFormLoaded(Window.text);
+            dialogLoadedAtShow = ui::IsFormLoaded(kAttributeFormName);
+            ui::Form::showEvent(e);
+        }
+    };
+
+    // A new window over a fresh plan; its load sets the plan up, so a test
+    // sets the level after this.
+    static void fresh() {
+        ui::Forms::unloadAll();
+        flushDeletes();
+        resetMisc();
+        win();
+    }
+    static SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>(Window.text); }
+    static SkillTreeForm& shown() {
+        SkillTreeForm& w = win();
+        w.Show();
+        return w;
+    }
+    static ui::Picture& pic(int tree, int i) { return win().skillPicture(tree, i); }
+    static ui::Label& pts(int tree, int i) { return win().pointsLabel(tree, i); }
+    static ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
+
+    void menu(int tree, int i, const char* item) {
+        fakes->popups->picks.push_back(item);
+        rightPress(pic(tree, i));
+    }
+    static void clicks(int tree, int i, int n) {
+        for (int k = 0; k < n; ++k) click(pic(tree, i));
+    }
+    static void reserve(int n) {
+        for (int k = 0; k < n; ++k) click(*win().lbl_ReserveButton);
+    }
+    static std::vector<std::string> history() {
+        std::vector<std::string> out;
+        const ui::ListBox& lb = *win().lb_SkillsPerLevel;
+        for (int k = 0; k < lb.ListCount(); ++k) out.push_back(lb.List(k));
+        return out;
+    }
+    static std::string lastEntry() {
+        const auto h = history();
+        return h.empty() ? std::string() : h.back();
+    }
+    // The notice line as the user sees it.
+    static std::string notice() {
+        const ui::Label& l = *win().lbl_UnAvail;
+        return l.Visible() ? l.Caption() : std::string("(hidden)");
+    }
+    static void undo() { click(*win().lbl_UndoLast); }
+    // Strength, Dexterity, Vitality, Energy.
+    static std::vector<std::string> attributeValues() {
+        const AttributeForm& d = frm_AtrributePoints();
+        return {d.lbl_Strength->Caption(), d.lbl_Dexterity->Caption(), d.lbl_Vitality->Caption(),
+                d.lbl_Energy->Caption()};
+    }
+    // Allocations made in the dialog, opened from the window's Attributes.
+    void allocate(std::vector<Attribute> order) {
+        fakes->modal->whileShown = [order](ui::Form& f) {
+            auto& d = dynamic_cast<AttributeForm&>(f);
+            for (Attribute a : order) press(d.button(a));
+            d.Hide();
+        };
+        click(*win().lbl_AttributesView);
+        fakes->modal->whileShown = nullptr;
+    }
+
+    // A skill's statistics, opened through its right-click menu.
+    SkillStatsForm& openFromSkill(int tree, int index) {
+        fakes->popups->picks.push_back("mnu_SkillInfo");
+        rightPress(pic(tree, index));
+        EXPECT_TRUE(fakes->popups->picks.empty());
+        ui::Form* f = ui::Forms::find(kSkillStatsFormName);
+        if (!f) throw std::runtime_error("no statistics window is loaded");
+        return dynamic_cast<SkillStatsForm&>(*f);
+    }
+
+    // A request as the generator leaves it, served by the window's load.
+    static void requestRandom(int level, const char* trees, const char* forClass = ClassName.text) {
+        MiscState& m = misc();
+        m.RandomClassRoll = 1000;
+        m.RandomLevels = level;
+        m.RandomClass = forClass;
+        m.RandomTrees = trees;
+        m.RandomSkillCap = 0;
+        m.RandomGenerating = true;
+    }
+};
+
+// A class window's fixture with a folder of its own for saved plans.
+template <class WindowFixture>
+class SavedPlanTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    std::string path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
+    QTemporaryDir dir;
+};
+
+// A row of a window's table of controls as it opens.
+struct Placed {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;  // nullptr: not a label, or no caption to check
+    bool visible;
+};
+
+struct RandomCase {
+    const char* trees;
+    int level;
+    std::uint32_t seed;
+};
+
+struct ButtonHint {
+    const char* button;
+    std::string text;
+};
+
+// A long fixed run of draws in [0, 1).
+inline std::deque<double> fixedDraws(std::uint32_t seed, int count) {
+    std::deque<double> out;
+    for (int k = 0; k < count; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        out.push_back((seed >> 8) / double(1u << 24));
+    }
+    return out;
+}
+
+// A hover text cut at its line breaks.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+inline std::string bytesOf(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
+}  // namespace skw::testing
