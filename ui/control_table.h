@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 #include "ui/controls.h"
 
 namespace skw::ui {

@@ -10,7 +10,7 @@
 #include <QPixmap>
 
 #include "ui/control.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 class QLabel;
 class QListWidget;

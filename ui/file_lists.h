@@ -16,7 +16,7 @@
 #include <QFont>
 
 #include "ui/control.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 #include "ui/controls.h"
 
 class QComboBox;

@@ -9,7 +9,7 @@
 
 #include "rules/core/formulas.h"
 #include "rules/core/skill_data.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace skw {
 

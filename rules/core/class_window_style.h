@@ -2,7 +2,7 @@
 // The look every class window's control table shares: its colours and fonts.
 
 #include "rules/core/skill_data.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace skw::class_style {
 
