@@ -138,7 +138,7 @@ bool SaveCharacter(const std::string& path) {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
         !file.commit()) {
-        ui::MsgBox(fileError(file), ui::vbOKOnly, kProgramTitle, w);
+        ui::MsgBox(fileError(file), ui::vbOKOnly | ui::vbNoIcon, kProgramTitle, w);
         return false;
     }
     return true;

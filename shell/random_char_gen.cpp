@@ -70,7 +70,7 @@ void RandomGeneratorForm::RandomCharGen() {
     }
 
     const int answer =
-        ui::MsgBox(generatorConfirmation(m.RandomClass, m.RandomLevels), ui::vbYesNo, kGeneratorTitle, this);
+        ui::MsgBox(generatorConfirmation(m.RandomClass, m.RandomLevels), ui::vbYesNo | ui::vbNoIcon, kGeneratorTitle, this);
     if (answer != ui::vbYes) {
         withdrawRequest(classDrawn);
         return;

@@ -167,7 +167,11 @@ void ListBox::AddItem(const std::string& item) { qlist()->addItem(qs(item)); }
 
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) return;
+    // Removing the selected entry leaves no entry selected; Qt would move
+    // the highlight onto a neighbour.
+    const bool wasSelected = ListIndex() == index;
     delete qlist()->takeItem(index);
+    if (wasSelected) setListIndex(-1);
 }
 
 void ListBox::Clear() { qlist()->clear(); }

@@ -241,7 +241,18 @@ FileList::FileList(Form& form, std::string name, int index, QWidget* parent, Pla
     move(place.left, place.top, place.width, place.height);
     QListWidget* l = qlist();
     QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this] {
-        if (!quiet_ && ListIndex() >= 0 && ListClick) ListClick();
+        if (quiet_ || ListIndex() < 0) return;
+        clickedBySelection_ = true;
+        if (ListClick) ListClick();
+    });
+    // A click on the file already selected changes no selection, yet it is a
+    // click all the same: it takes the file's name or preview again.
+    // The press reaches this before the list changes its selection.
+    MouseDown = [this](int, int, float, float) { clickedBySelection_ = false; };
+    QObject::connect(l, &QListWidget::itemClicked, l, [this](QListWidgetItem*) {
+        const bool already = clickedBySelection_;
+        clickedBySelection_ = false;
+        if (!already && ListIndex() >= 0 && ListClick) ListClick();
     });
     QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this](QListWidgetItem*) {
         if (ListIndex() >= 0 && ListDblClick) ListDblClick();

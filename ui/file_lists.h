@@ -149,6 +149,7 @@ private:
     std::string path_;
     std::string pattern_ = "*";
     bool quiet_ = false;  // the program, not the user, is changing the rows
+    bool clickedBySelection_ = false;  // this click already ran ListClick through the selection
 };
 
 // One list of a dialog's table, in twips like the rest of it.

@@ -195,18 +195,31 @@ std::vector<std::string> localPaths(const QMimeData* mime) {
 }
 }  // namespace
 
+// A dropped file is only read: the drop is taken as a copy, so the program
+// that dragged it never deletes the original. A drag that offers no copy
+// (a move and nothing else) is refused for that reason.
+static void acceptAsCopy(QDropEvent* e) {
+    if (!(e->possibleActions() & Qt::CopyAction)) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
 void Form::dragEnterEvent(QDragEnterEvent* e) {
-    if (OLEDragDrop && !localPaths(e->mimeData()).empty()) e->acceptProposedAction();
+    if (OLEDragDrop && !localPaths(e->mimeData()).empty()) acceptAsCopy(e);
 }
 
 void Form::dragMoveEvent(QDragMoveEvent* e) {
-    if (OLEDragDrop && !localPaths(e->mimeData()).empty()) e->acceptProposedAction();
+    if (OLEDragDrop && !localPaths(e->mimeData()).empty()) acceptAsCopy(e);
 }
 
 void Form::dropEvent(QDropEvent* e) {
     auto paths = localPaths(e->mimeData());
     if (!OLEDragDrop || paths.empty()) return;
-    e->acceptProposedAction();
+    acceptAsCopy(e);
+    if (!e->isAccepted()) return;
     OLEDragDrop(paths, float(e->position().x() * kTwipsPerPixel), float(e->position().y() * kTwipsPerPixel));
 }
 

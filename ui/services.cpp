@@ -24,10 +24,12 @@ public:
     int show(QWidget* owner, const std::string& text, int buttons, const std::string& title) override {
         QString body = QString::fromStdString(text);
         body.replace("\r\n", "\n");
-        QMessageBox box(QMessageBox::Information, QString::fromStdString(title), body,
-                        buttons == vbYesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
+        const bool yesNo = (buttons & ~vbNoIcon) == vbYesNo;
+        QMessageBox box(buttons & vbNoIcon ? QMessageBox::NoIcon : QMessageBox::Information,
+                        QString::fromStdString(title), body,
+                        yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
         const int answer = box.exec();
-        if (buttons == vbYesNo) return answer == QMessageBox::Yes ? vbYes : vbNo;
+        if (yesNo) return answer == QMessageBox::Yes ? vbYes : vbNo;
         return vbOK;
     }
 };

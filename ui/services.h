@@ -16,12 +16,15 @@ class MenuItem;
 
 // Message box buttons and answers.
 enum MsgButtons { vbOKOnly = 0, vbYesNo = 4 };
+// Added to the buttons for a box without the information icon.
+inline constexpr int vbNoIcon = 0x1000;
 enum MsgResult { vbOK = 1, vbYes = 6, vbNo = 7 };
 
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
-    // An information box with a title; returns vbOK, vbYes or vbNo.
+    // A box with a title, with the information icon unless the buttons
+    // carry vbNoIcon; returns vbOK, vbYes or vbNo.
     virtual int show(QWidget* owner, const std::string& text, int buttons, const std::string& title) = 0;
 };
 

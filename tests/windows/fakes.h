@@ -24,7 +24,8 @@ namespace skw::testing {
 
 struct ShownBox {
     std::string text, title;
-    int buttons;
+    int buttons;     // vbOKOnly or vbYesNo
+    bool icon;       // the information icon
 };
 
 class FakeMessages : public ui::MessageBoxService {
@@ -32,13 +33,14 @@ public:
     std::vector<ShownBox> shown;
     std::deque<int> answers;  // vbYes / vbNo / vbOK, in order; default vbOK (vbYes for Yes/No)
     int show(QWidget*, const std::string& text, int buttons, const std::string& title) override {
-        shown.push_back({text, title, buttons});
+        const int kind = buttons & ~ui::vbNoIcon;
+        shown.push_back({text, title, kind, (buttons & ui::vbNoIcon) == 0});
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();
             return a;
         }
-        return buttons == ui::vbYesNo ? ui::vbYes : ui::vbOK;
+        return kind == ui::vbYesNo ? ui::vbYes : ui::vbOK;
     }
 };
 

@@ -108,6 +108,16 @@ protected:
         return taken;
     }
 
+    // The action the start window takes a drag with, Qt::IgnoreAction when refused.
+    Qt::DropAction actionTaken(const std::string& path, Qt::DropActions offered) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPoint at(400, 150);
+        QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&start(), &enter);
+        return enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+    }
+
     // The start window as a refused drop must leave it: loaded, on screen,
     // and no class window.
     void expectStartWindowStays(const std::string& why) {
@@ -231,6 +241,24 @@ TEST_F(PlanDrop, ADragWithoutFilesIsNotTaken) {
     QCoreApplication::sendEvent(&w, &release);
     EXPECT_TRUE(boxes().empty());
     expectStartWindowStays("text");
+}
+
+}  // namespace
+}  // namespace skw
+
+namespace skw {
+namespace {
+
+TEST_F(PlanDrop, ADropIsACopyAndAMoveOnlyDragIsRefused) {
+    const std::string p = QDir(dir.path()).filePath("kept.txt").toStdString();
+    {
+        QFile f(QString::fromStdString(p));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept\r\nClass: Necromancer\r\nLevel: 1\r\n");
+    }
+    EXPECT_EQ(actionTaken(p, Qt::CopyAction | Qt::MoveAction), Qt::CopyAction);
+    // Taken as a move, the dragging program could delete the plan.
+    EXPECT_EQ(actionTaken(p, Qt::MoveAction), Qt::IgnoreAction);
 }
 
 }  // namespace

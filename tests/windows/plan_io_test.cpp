@@ -129,6 +129,7 @@ TEST_F(PlanFiles, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(SaveCharacter(path("missing/kept.txt")));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].title, kProgramTitle);
+    EXPECT_FALSE(fakes->messages->shown[0].icon);
     EXPECT_NE(fakes->messages->shown[0].text.find("\r\n"), std::string::npos);
     EXPECT_EQ(bytesOf(p), before);
     EXPECT_TRUE(necro().lb_SkillsPerLevel->Visible());

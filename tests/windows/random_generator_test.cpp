@@ -531,6 +531,8 @@ TEST_F(RandomGeneratorTest, YesForAClassWithoutAWindowLeavesTheDialogOpen) {
 
     ASSERT_EQ(fakes->messages->shown.size(), 2u);
     EXPECT_EQ(fakes->messages->shown[0].text, confirmation(name, 30));
+    EXPECT_EQ(fakes->messages->shown[0].buttons, ui::vbYesNo);
+    EXPECT_FALSE(fakes->messages->shown[0].icon) << "the confirmation has no icon";
     EXPECT_EQ(fakes->messages->shown[1].text, classNotReadyText(name));
     EXPECT_EQ(misc().RandomClassRoll, 0);
     EXPECT_EQ(misc().RandomLevels, 0);
