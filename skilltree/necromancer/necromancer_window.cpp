@@ -49,7 +49,7 @@ const ControlSpec kControls[] = {
     {.name = "lbl_UnAvail", .left = 30, .top = 5505, .width = 11925, .height = 255, .font = kArial, .fore = kWhite, .alignment = ui::vbCenter, .visible = false},
     {.name = "lbl_SkillLevel", .left = 5010, .top = 5340, .width = 1845, .height = 210, .caption = "Skill Points: 0", .font = kStatusFont, .fore = kWhite, .visible = false},
     {.name = "lbl_CharLevel", .left = 3075, .top = 5340, .width = 1845, .height = 210, .caption = "Level: 1", .font = kStatusFont, .fore = kWhite},
-    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Necromancer", .font = kClassNameFont, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Necromancer", .font = kClassNameFont, .fore = kWhite},
     {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "Curse Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Poison / Bone Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_Summon", .left = 1365, .top = 0, .width = 2745, .height = 300, .caption = "Summon Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
