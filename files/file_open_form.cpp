@@ -160,7 +160,7 @@ void FileOpenForm::openSelected() {
     if (path.empty()) return;
     // The reader shows the class window; a file it refuses keeps this dialog
     // on screen, so the program never runs without a window.
-    if (LoadCharacter(path)) ui::Forms::unload(formName());
+    if (LoadCharacter(path, lbl_CharClass->Caption())) ui::Forms::unload(formName());
 }
 
 void FileOpenForm::lbl_Cancel_Click() {

@@ -52,16 +52,16 @@ void LoadDroppedPlanFile(const std::vector<std::string>& paths) {
     const QByteArray bytes = file.read(qint64(CF::maxBytes) + 1);
     file.close();
 
-    if (!checkDroppedPlan(std::string_view(bytes.constData(), std::size_t(bytes.size()))).passed) {
+    const DropCheck check = checkDroppedPlan(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!check.passed) {
         say("Invalid File: \r\n" + path, kDropInvalidTitle);
         return;
     }
     if (paths.size() > 1)
         say("Only one file can be dropped at a time.\r\nOnly the first file accepted will be loaded.", kDropErrorTitle);
-    // The reader reads the class from the file itself and refuses, with its
-    // own message, a class it cannot show; the start window then stays, so
-    // the program is never left without a window.
-    if (!LoadCharacter(path)) return;
+    // The reader refuses, with its own message, a file it cannot show; the
+    // start window then stays, so the program is never left without a window.
+    if (!LoadCharacter(path, check.className)) return;
     ui::Forms::unload(kStartWindowName);
 }
 

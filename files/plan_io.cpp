@@ -165,13 +165,13 @@ PlanCheck readPlanFile(const std::string& path) {
     return checkPlan(bytes, freshStart(first.plan->charClass()));
 }
 
-bool LoadCharacter(const std::string& path) {
+bool LoadCharacter(const std::string& path, std::string_view callerClass) {
     PlanCheck check = readPlanFile(path);
     if (!check) {
         ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle);
         return false;
     }
-    const CharClass c = check.plan->charClass();
+    const CharClass c = classFromName(callerClass).value_or(check.plan->charClass());
     const char* windowName = classWindowName(c);
     if (!ui::Forms::hasFactory(windowName)) {
         ui::MsgBox(std::string("This character is a ") + className(c) +
@@ -188,7 +188,9 @@ bool LoadCharacter(const std::string& path) {
     ui::Forms::unload(kAttributeFormName);
 
     WindowPlanTarget target(c);
-    replayPlan(*check.plan, target);
+    const CheckedPlan& plan = *check.plan;
+    replayLines(planSkillNames(c), std::span<const std::string>(plan.lines()).subspan(plan.classLine()),
+                plan.start(), target);
     // The row captions follow the level read; a loaded plan gets no notices.
     colourRowCaptions(target.window(), misc().LevelUps + 1);
     return true;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/format/plan_check.h"
 
@@ -18,10 +19,12 @@ bool SaveCharacter(const std::string& path);
 // result holds no plan and its message says why.
 PlanCheck readPlanFile(const std::string& path);
 
-// Reads a plan file and replays it into a freshly loaded class window of
-// the file's class, which is shown. A file that cannot be used is refused
-// with a message box and changes nothing. Returns whether a plan was read.
-bool LoadCharacter(const std::string& path);
+// Reads a plan file and replays it into a freshly loaded class window, which
+// is shown. The class is the one the caller read from the file (the open
+// dialog's preview, the drop's look), when it names one of the five; else the
+// class of the file's class line. A file that cannot be used is refused with
+// a message box and changes nothing. Returns whether a plan was read.
+bool LoadCharacter(const std::string& path, std::string_view className = {});
 
 inline constexpr const char* kProgramTitle = "Skillwright";
 inline constexpr const char* kOpenRefusedTitle = "Cannot Open Character";

@@ -248,3 +248,27 @@ TEST_F(PlanFiles, AmazonPlanRoundTrips) {
 
 }  // namespace
 }  // namespace skw
+
+namespace skw {
+namespace {
+
+TEST_F(PlanFiles, TheCallersClassDecidesTheWindow) {
+    // A hand-made file with two class lines: the open dialog's preview and
+    // the drop name the last one.
+    const std::string p = path("two.txt");
+    writeBytes(p, "two\r\nClass: Paladin\r\nLevel: 3\r\nClvl 2 Slvl 1: Jab\r\nClass: Amazon\r\n");
+    ASSERT_TRUE(LoadCharacter(p, "Amazon"));
+    EXPECT_TRUE(ui::IsFormLoaded("frm_AmazonSkill"));
+    EXPECT_FALSE(ui::IsFormLoaded("frm_Paladin"));
+    EXPECT_EQ(ui::Forms::get<SkillTreeForm>("frm_AmazonSkill").get<ui::Label>("lbl_AmazonJS", 0).Caption(), "1");
+}
+
+TEST_F(PlanFiles, ACallersClassThatNamesNoneFallsBackOnTheFile) {
+    const std::string p = path("odd.txt");
+    writeBytes(p, "odd\r\nClass: Necromancer\r\nLevel: 2\r\nClvl 2 Slvl 1: Teeth\r\n");
+    ASSERT_TRUE(LoadCharacter(p, "Invalid"));
+    EXPECT_EQ(necro().get<ui::Label>("lbl_NecroBonePoison", 0).Caption(), "1");
+}
+
+}  // namespace
+}  // namespace skw
