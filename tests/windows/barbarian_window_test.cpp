@@ -35,6 +35,7 @@ using testing::hover;
 using testing::hoverForm;
 using testing::lines;
 using testing::Placed;
+using testing::expectPlaced;
 using testing::press;
 using testing::RandomCase;
 using testing::rightPress;
@@ -102,17 +103,7 @@ TEST_F(BarbarianWindow, ControlsStandWhereHisTableSays) {
     EXPECT_EQ(w.Caption(), "Vauldrin II Skillwright (Barbarian)");
     EXPECT_EQ(w.WidthTwips(), 12000);
     EXPECT_EQ(w.HeightTwips(), 9000);
-    for (const Placed& p : table) {
-        SCOPED_TRACE(p.name);
-        ui::Control* c = w.control(p.name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->Left(), p.left);
-        EXPECT_EQ(c->Top(), p.top);
-        EXPECT_EQ(c->Width(), p.width);
-        EXPECT_EQ(c->Height(), p.height);
-        EXPECT_EQ(c->Visible(), p.visible);
-        if (p.caption) EXPECT_EQ(dynamic_cast<ui::Label&>(*c).Caption(), p.caption);
-    }
+    expectPlaced(w, table);
     EXPECT_EQ(w.control("img_ButtonBack"), nullptr);
     EXPECT_TRUE(w.get<ui::Picture>("img_MenuBack").hasPicture());
     EXPECT_TRUE(w.get<ui::Picture>("Image10").hasPicture());

@@ -160,6 +160,23 @@ struct Placed {
     bool visible;
 };
 
+// Every control of the table stands on the form where the table says, with
+// its first caption and visibility.
+template <std::size_t N>
+void expectPlaced(const ui::Form& w, const Placed (&table)[N]) {
+    for (const Placed& p : table) {
+        SCOPED_TRACE(p.name);
+        ui::Control* c = w.control(p.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Left(), p.left);
+        EXPECT_EQ(c->Top(), p.top);
+        EXPECT_EQ(c->Width(), p.width);
+        EXPECT_EQ(c->Height(), p.height);
+        EXPECT_EQ(c->Visible(), p.visible);
+        if (p.caption) EXPECT_EQ(dynamic_cast<ui::Label&>(*c).Caption(), p.caption);
+    }
+}
+
 struct RandomCase {
     const char* trees;
     int level;

@@ -33,6 +33,7 @@ using testing::hover;
 using testing::hoverForm;
 using testing::lines;
 using testing::Placed;
+using testing::expectPlaced;
 using testing::press;
 using testing::RandomCase;
 using testing::rightPress;
@@ -98,17 +99,7 @@ TEST_F(PaladinWindow, ControlsStandWhereHisTableSaysWithTheirFirstCaptions) {
     EXPECT_EQ(w.Caption(), "Vauldrin II Skillwright (Paladin)");
     EXPECT_EQ(w.WidthTwips(), 12000);
     EXPECT_EQ(w.HeightTwips(), 9000);
-    for (const Placed& p : table) {
-        SCOPED_TRACE(p.name);
-        ui::Control* c = w.control(p.name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->Left(), p.left);
-        EXPECT_EQ(c->Top(), p.top);
-        EXPECT_EQ(c->Width(), p.width);
-        EXPECT_EQ(c->Height(), p.height);
-        EXPECT_EQ(c->Visible(), p.visible);
-        if (p.caption) EXPECT_EQ(dynamic_cast<ui::Label&>(*c).Caption(), p.caption);
-    }
+    expectPlaced(w, table);
     // The Amazon's and the Barbarian's name for the side panel does not exist here.
     EXPECT_EQ(w.control("img_MenuBack"), nullptr);
     EXPECT_TRUE(w.get<ui::Picture>("img_ButtonBack").hasPicture());
