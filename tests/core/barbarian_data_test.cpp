@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/core/connector_checks.h"
 #include "classes/barbarian/barbarian_class.h"
 #include "classes/barbarian/barbarian_stats.h"
 #include "classes/barbarian/barbarian_trees.h"
@@ -246,23 +247,7 @@ TEST(BarbarianConnectors, SeparatorsLinesAndArrowheads) {
     const auto& marks = barbarianConnectorMarks();
     ASSERT_EQ(marks.size(), 17u);
     // Every arrowhead stands just above the picture of a skill that has a prerequisite.
-    for (const ConnectorMark& m : marks) {
-        SCOPED_TRACE(std::string(m.name) + "(" + std::to_string(m.index) + ")");
-        EXPECT_EQ(m.width, 345);
-        EXPECT_EQ(m.height, 375);
-        int below = 0;
-        for (int t = 0; t < 3; ++t)
-            for (int i = 0; i < 10; ++i) {
-                const SkillDef& s = skill(t, i);
-                const bool under = s.pictureTop - m.top > 0 && s.pictureTop - m.top <= 300 &&
-                                   m.left >= s.pictureLeft && m.left + m.width <= s.pictureLeft + 540;
-                if (under) {
-                    ++below;
-                    EXPECT_FALSE(s.prerequisites.empty()) << s.name;
-                }
-            }
-        EXPECT_EQ(below, 1);
-    }
+    expectMarksAboveDependents(marks, trees());
 }
 
 // ---------------------------------------------------------------- the window

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/core/connector_checks.h"
 #include "classes/paladin/paladin_class.h"
 #include "classes/paladin/paladin_stats.h"
 #include "classes/paladin/paladin_trees.h"
@@ -269,25 +270,9 @@ TEST(PaladinConnectors, SeparatorsLinesAndArrowheads) {
     const auto& marks = paladinConnectorMarks();
     ASSERT_EQ(marks.size(), 18u);
     std::set<std::pair<std::string, int>> marked;
-    for (const ConnectorMark& m : marks) {
-        SCOPED_TRACE(std::string(m.name) + "(" + std::to_string(m.index) + ")");
-        EXPECT_TRUE(marked.insert({m.name, m.index}).second);
-        EXPECT_EQ(m.width, 345);
-        EXPECT_EQ(m.height, 375);
-        // Just above the picture of one skill that needs another.
-        int below = 0;
-        for (int t = 0; t < 3; ++t)
-            for (int i = 0; i < 10; ++i) {
-                const SkillDef& s = skill(t, i);
-                const bool under = s.pictureTop - m.top > 0 && s.pictureTop - m.top <= 300 &&
-                                   m.left >= s.pictureLeft && m.left + m.width <= s.pictureLeft + 540;
-                if (under) {
-                    ++below;
-                    EXPECT_FALSE(s.prerequisites.empty()) << s.name;
-                }
-            }
-        EXPECT_EQ(below, 1);
-    }
+    for (const ConnectorMark& m : marks) EXPECT_TRUE(marked.insert({m.name, m.index}).second) << m.name << m.index;
+    // Just above the picture of one skill that needs another.
+    expectMarksAboveDependents(marks, trees());
 }
 
 // ---------------------------------------------------------------- the window
