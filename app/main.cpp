@@ -4,10 +4,13 @@
 #include "shell/program_look.h"
 #include "shell/register_all.h"
 #include "ui/form.h"
+#include "ui/services.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skillwright");
+    // Before any window shows: among the real services is how the program ends.
+    skw::ui::installRealServices();
     skw::installProgramLook();
     skw::registerAllForms();
     const char* first = skw::ui::Forms::hasFactory("frm_MainSelect") ? "frm_MainSelect" : "frm_NecroSkill";

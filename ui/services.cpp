@@ -22,6 +22,12 @@ namespace {
 class RealMessageBoxes : public MessageBoxService {
 public:
     int show(QWidget* owner, const std::string& text, int buttons, const std::string& title) override {
+        // A box that names no owner stands over the window the user is in:
+        // centred on it and kept above it.
+        if (!owner) {
+            QWidget* active = QApplication::activeWindow();
+            if (active && active->isVisible()) owner = active;
+        }
         QString body = QString::fromStdString(text);
         body.replace("\r\n", "\n");
         const bool yesNo = (buttons & ~vbNoIcon) == vbYesNo;
@@ -96,6 +102,11 @@ private:
 
 class RealEvents : public EventPump {
 public:
+    // The program ends here and nowhere else. Qt would also end it when the
+    // last window that counts for it closes, and the dialogs without a
+    // task-bar entry do not count: a box dismissed over one of them would
+    // take the whole program with it.
+    RealEvents() { QGuiApplication::setQuitOnLastWindowClosed(false); }
     void doEvents() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
     void quit() override { QCoreApplication::exit(0); }
 };

@@ -64,6 +64,7 @@ public:
     // program painting without letting the user start something else.
     virtual void doEvents() = 0;
     // Ends the program: the event loop stops once the running handler returns.
+    // The real one is the only way the program ends.
     virtual void quit() = 0;
 };
 
