@@ -98,6 +98,7 @@ FileOpenForm::FileOpenForm() : ui::Form(kFileOpenName) {
     flb_Files->ListDblClick = [this] { flb_Files_DblClick(); };
     lbl_OpenFile->Click = [this] { lbl_OpenFile_Click(); };
     lbl_Cancel->Click = [this] { lbl_Cancel_Click(); };
+    onCloseRequest = [this] { lbl_Cancel_Click(); };
     auto esc = [this](int& keyAscii) { lists_KeyPress(keyAscii); };
     dlb_Drive->KeyPress = esc;
     dir_Directory->KeyPress = esc;

@@ -89,6 +89,7 @@ FileSaveForm::FileSaveForm() : ui::Form(kFileSaveName) {
     flb_Files->ListClick = [this] { flb_Files_Click(); };
     lbl_Save->Click = [this] { lbl_Save_Click(); };
     lbl_Cancel->Click = [this] { lbl_Cancel_Click(); };
+    onCloseRequest = [this] { lbl_Cancel_Click(); };
     auto saveOrClose = [this](int& keyAscii) { saveOrClose_KeyPress(keyAscii); };
     auto close = [this](int& keyAscii) { close_KeyPress(keyAscii); };
     dlb_Drive->KeyPress = close;

@@ -136,6 +136,8 @@ AttributeForm::AttributeForm() : ui::Form(kAttributeFormName) {
     MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
     KeyPress = [this](int& key) { hideOnEscape(key); };
     lb_Attributes->KeyPress = [this](int& key) { hideOnEscape(key); };
+    // Closed from outside it hides as by Esc, leaving the New Attributes marks.
+    onCloseRequest = [this] { Hide(); };
 }
 
 ui::Label& AttributeForm::valueLabel(Attribute a) const {

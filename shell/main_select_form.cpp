@@ -208,6 +208,7 @@ void MainSelectForm::bindControls() {
     lbl_Random->Click = [this] { lbl_Random_Click(); };
     lbl_OpenFile->Click = [this] { lbl_OpenFile_Click(); };
     lbl_Close->Click = [this] { lbl_Close_Click(); };
+    onCloseRequest = [this] { lbl_Close_Click(); };
     Command1->Click = [this] { Command1_Click(); };
     // Reachable from the keyboard only: Enter presses it as Space does.
     Command1->qbutton()->setAutoDefault(true);

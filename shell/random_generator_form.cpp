@@ -165,6 +165,7 @@ void RandomGeneratorForm::bindControls() {
 
     lbl_Generate->Click = [this] { lbl_Generate_Click(); };
     lbl_Cancel->Click = [this] { lbl_Cancel_Click(); };
+    onCloseRequest = [this] { lbl_Cancel_Click(); };
     lbl_CharacterTab->Click = [this] { lbl_CharacterTab_Click(); };
     lbl_SkillTreeTab->Click = [this] { lbl_SkillTreeTab_Click(); };
 

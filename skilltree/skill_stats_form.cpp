@@ -187,6 +187,7 @@ SkillStatsForm::SkillStatsForm() : ui::Form(kSkillStatsFormName) {
     Image4->MouseMove = [this](int, int, float, float) { Image4_MouseMove(); };
     Label1->MouseMove = [this](int, int, float, float) { Label1_MouseMove(); };
     Label1->Click = [this] { Label1_Click(); };
+    onCloseRequest = [this] { Label1_Click(); };
 }
 
 void SkillStatsForm::Form_Load() {

@@ -115,6 +115,7 @@ void SkillTreeForm::bindControls() {
     lbl_UndoLast->Click = [this] { lbl_UndoLast_Click(); };
     lbl_ChangeClass->Click = [this] { lbl_ChangeClass_Click(); };
     lbl_Close->Click = [this] { lbl_Close_Click(); };
+    onCloseRequest = [this] { lbl_Close_Click(); };
     lb_SkillsPerLevel->KeyPress = [this](int& key) { lb_SkillsPerLevel_KeyPress(key); };
     tim_Unavail.onTimer = [this] { tim_Unavail_Timer(); };
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -183,6 +184,11 @@ void Form::paintEvent(QPaintEvent*) {
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (onHidden) onHidden();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (onCloseRequest) onCloseRequest();
 }
 
 namespace {

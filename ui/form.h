@@ -63,6 +63,11 @@ public:
 
     // Called by the window's hide (and unload) so modal showing can return.
     std::function<void()> onHidden;
+    // A close asked from outside the program (the desktop's close button,
+    // Alt+F4) runs this, the window's own way out, in place of Qt's close,
+    // which would only hide the window and leave it loaded. Without one the
+    // window stays as it is.
+    std::function<void()> onCloseRequest;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -70,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;

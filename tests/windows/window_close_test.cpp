@@ -1,5 +1,6 @@
-// That a message box over a dialog without a task-bar entry does not end the
-// program. These run inside the
+// How the program's windows are left when they are closed from outside (the
+// window manager's close, Alt+F4), and that a message box over a dialog
+// without a task-bar entry does not end the program. These run inside the
 // application's own event loop with the real message boxes and the real
 // modal showing, answered as the user answers them, since what Qt does when
 // a window or a box closes is the point.
@@ -234,6 +235,107 @@ TEST_F(WindowClose, APlanTheReaderRefusesKeepsTheProgramAndTheOpenDialog) {
         EXPECT_TRUE(shown(kFileOpenName)) << why;
         EXPECT_FALSE(shown("frm_MainSelect")) << why;
         EXPECT_FALSE(loaded("frm_NecroSkill")) << why;
+    }
+}
+
+// ---- closes from outside ----
+
+TEST_F(WindowClose, TheOpenDialogAndTheGeneratorGoBackToTheStartWindow) {
+    for (const char* dialog : {kFileOpenName, "frm_RandomGenerator"}) {
+        ui::Forms::unloadAll();
+        testing::flushDeletes();
+        const Ending e = runAsTheProgram([&] {
+            click(startWindow().get<ui::Label>(dialog == std::string(kFileOpenName) ? "lbl_OpenFile" : "lbl_Random"));
+            ASSERT_TRUE(shown(dialog));
+            ASSERT_FALSE(shown("frm_MainSelect"));
+            closeFromOutside(ui::Forms::get(dialog));
+            testing::flushDeletes();
+        });
+        expectStillRunning(e, dialog);
+        EXPECT_FALSE(loaded(dialog)) << dialog;
+        EXPECT_TRUE(shown("frm_MainSelect")) << dialog;
+    }
+}
+
+TEST_F(WindowClose, TheSaveDialogIsUnloadedAndOpensAfreshNextTime) {
+    SkillTreeForm& w = ui::Forms::get<SkillTreeForm>("frm_NecroSkill");
+    std::vector<std::string> namesShown;
+    const Ending e = runAsTheProgram([&] {
+        w.Show();
+        // While SAVE waits in its modal showing, the user types a name and
+        // closes the dialog from outside; then SAVE again, and Cancel.
+        QTimer::singleShot(0, qApp, [&] {
+            auto& d = ui::Forms::get<FileSaveForm>(kFileSaveName);
+            namesShown.push_back(d.txt_FileName->Text());
+            d.txt_FileName->setText("other.txt");
+            closeFromOutside(d);
+        });
+        w.lbl_Save_Click();
+        EXPECT_FALSE(loaded(kFileSaveName)) << "unloaded as by Cancel";
+        testing::flushDeletes();
+        QTimer::singleShot(0, qApp, [&] {
+            auto& d = ui::Forms::get<FileSaveForm>(kFileSaveName);
+            namesShown.push_back(d.txt_FileName->Text());
+            click(*d.lbl_Cancel);
+        });
+        w.lbl_Save_Click();
+    });
+    expectStillRunning(e, "save dialog");
+    EXPECT_EQ(namesShown, (std::vector<std::string>{"Character1.txt", "Character1.txt"}));
+    EXPECT_FALSE(loaded(kFileSaveName));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(QDir(QString::fromStdString(root)).entryList(QDir::Files).isEmpty()) << "nothing was saved";
+}
+
+TEST_F(WindowClose, TheAttributeDialogHidesAsByEsc) {
+    SkillTreeForm& w = ui::Forms::get<SkillTreeForm>("frm_NecroSkill");
+    bool modalEnded = false;
+    const Ending e = runAsTheProgram([&] {
+        w.Show();
+        // Esc leaves the New Attributes marks alone, where Close would hide
+        // them with no points left.
+        misc().AttributePoints = 0;
+        w.lbl_NewAttributes->setVisible(true);
+        w.img_NewAtts->setVisible(true);
+        QTimer::singleShot(0, qApp, [] { closeFromOutside(frm_AtrributePoints()); });
+        w.lbl_AttributesView_Click();
+        modalEnded = true;
+    });
+    expectStillRunning(e, "attribute dialog");
+    EXPECT_TRUE(modalEnded);
+    EXPECT_TRUE(loaded(kAttributeFormName));
+    EXPECT_FALSE(shown(kAttributeFormName));
+    EXPECT_TRUE(w.lbl_NewAttributes->Visible());
+    EXPECT_TRUE(w.img_NewAtts->Visible());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WindowClose, TheStatisticsWindowIsUnloadedAsByItsCloseLabel) {
+    SkillTreeForm& w = ui::Forms::get<SkillTreeForm>("frm_NecroSkill");
+    const Ending e = runAsTheProgram([&] {
+        w.Show();
+        ui::Forms::get("frm_SkillStats").Show();
+        closeFromOutside(ui::Forms::get("frm_SkillStats"));
+        testing::flushDeletes();
+    });
+    expectStillRunning(e, "statistics window");
+    EXPECT_FALSE(loaded("frm_SkillStats"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WindowClose, TheStartWindowAndEveryClassWindowEndTheProgramAsByExit) {
+    for (const char* name :
+         {"frm_MainSelect", "frm_AmazonSkill", "frm_BarbarianSkill", "frm_NecroSkill", "frm_Paladin", "frm_Sorceress"}) {
+        ui::Forms::unloadAll();
+        testing::flushDeletes();
+        const Ending e = runAsTheProgram([&] {
+            ui::Form& f = ui::Forms::get(name);
+            f.Show();
+            closeFromOutside(f);
+        });
+        EXPECT_EQ(e.byProgram, 1) << name;
+        EXPECT_EQ(e.byQt, 0) << name;
+        for (ui::Form* f : ui::Forms::loaded()) EXPECT_FALSE(f->isVisible()) << name << ": " << f->formName();
     }
 }
 
