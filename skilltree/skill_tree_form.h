@@ -80,12 +80,6 @@ private:
     bool servedRandomRequest_ = false;
 };
 
-// The (tree number, index) order in which a history line's skill is looked
-// for: tree by tree, index by index, except that a name beginning with another
-// skill's whole name is tried right before it, so "Leap Attack" is not taken
-// for "Leap".
-std::vector<std::pair<int, int>> skillTestOrder(const ClassDef& def);
-
 // The ten-blank indent of the class list in the CHANGE CLASS hint.
 std::string changeClassHint();
 

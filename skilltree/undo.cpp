@@ -14,6 +14,7 @@
 #include "rules/core/history.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
+#include "rules/core/skill_test_order.h"
 #include "rules/mod_misc.h"
 #include "skilltree/skill_tree_form.h"
 
@@ -160,27 +161,6 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // Falling onto a Tome level earns no Tome; an entry that kept the level
     // gets back the Tome points taken above.
     UpdateLevelMilestones(!levelFell);
-}
-
-}  // namespace skw
-
-namespace skw {
-
-std::vector<std::pair<int, int>> skillTestOrder(const ClassDef& def) {
-    auto name = [&](std::pair<int, int> s) { return std::string_view(def.trees[s.first - 1]->skills[s.second].name); };
-    std::vector<std::pair<int, int>> natural, order;
-    for (int t = 1; t <= 3; ++t)
-        for (int i = 0; i < 10; ++i) natural.emplace_back(t, i);
-    auto placed = [&](std::pair<int, int> s) { return std::find(order.begin(), order.end(), s) != order.end(); };
-    for (auto s : natural) {
-        if (placed(s)) continue;
-        for (auto longer : natural) {
-            const auto n = name(s), l = name(longer);
-            if (!placed(longer) && l.size() > n.size() && l.substr(0, n.size()) == n) order.push_back(longer);
-        }
-        order.push_back(s);
-    }
-    return order;
 }
 
 }  // namespace skw
