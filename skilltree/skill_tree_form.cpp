@@ -3,6 +3,7 @@
 #include "rules/attribute_form.h"
 #include "rules/core/gates.h"
 #include "rules/core/history.h"
+#include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
 #include "rules/core/tree_codes.h"
@@ -261,10 +262,9 @@ void SkillTreeForm::skillMouseDown(int treeNumber, int index, int button) {
     const MiscState& m = misc();
     const int L = m.LevelUps + 1;
     MenuForm& menu = frm_Menu();
-    const int den = m.DenOfEvilCount, book = m.BookOfSkillCount, izual = m.DeathOfIzualCount;
-    const bool denOffered = (den < 3 && L >= 41) || (den < 2 && L >= 25) || (den < 1 && L >= 3);
-    const bool bookOffered = (book < 3 && L >= 45) || (book < 2 && L >= 30) || (book < 1 && L >= 15);
-    const bool izualOffered = (izual < 6 && L >= 59) || (izual < 4 && L >= 40) || (izual < 2 && L >= 23);
+    const bool denOffered = questOffered(Quest::DenOfEvil, L, m.DenOfEvilCount);
+    const bool bookOffered = questOffered(Quest::BookOfSkill, L, m.BookOfSkillCount);
+    const bool izualOffered = questOffered(Quest::DeathOfIzual, L, m.DeathOfIzualCount);
     menu.mnu_ReserveSpacer().setVisible(denOffered);
     menu.mnu_DenOfEvil().setVisible(denOffered);
     if (bookOffered) menu.mnu_ReserveSpacer().setVisible(true);
@@ -360,10 +360,7 @@ void SkillTreeForm::lbl_Reset_Click() {
     m.DeathOfIzualCount = 0;
     m.GoldenBirdCount = 0;
     m.RandomGenerating = false;
-    MenuForm& menu = frm_Menu();
-    menu.mnu_DeathOfIzual().setCaption("&Death of Izual (Normal)");
-    menu.mnu_BookOfSkill().setCaption("&Book of Skill (Normal)");
-    menu.mnu_DenOfEvil().setCaption("&Den Of Evil (Normal)");
+    for (Quest q : {Quest::DeathOfIzual, Quest::BookOfSkill, Quest::DenOfEvil}) restoreQuestCaption(q, 0);
     for (auto& tree : labels_)
         for (ui::Label* l : tree) l->setCaption("0");
     lbl_CharLevel->setCaption("Level 1");

@@ -12,6 +12,7 @@
 
 #include "rules/attribute_form.h"
 #include "rules/core/history.h"
+#include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
 #include "rules/core/skill_test_order.h"
@@ -30,9 +31,6 @@ bool canLower(const std::string& caption, int times) {
     const std::optional<double> held = parseNumber(caption);
     return held && *held == std::floor(*held) && *held >= times;
 }
-
-constexpr Attribute kTakeBackOrder[] = {Attribute::Vitality, Attribute::Strength, Attribute::Energy,
-                                        Attribute::Dexterity};
 
 // The allocations that taking back five attribute points (once or twice)
 // removes, newest first, and the unspent points left.
@@ -54,9 +52,8 @@ bool takeBackFive(TakeBack& tb, const std::vector<std::string>& entries) {
         const int pos = int(entries.size()) - 1 - tb.allocationsUndone;
         if (pos < 0) return false;
         const std::string& entry = entries[pos];
-        auto named = std::find_if(std::begin(kTakeBackOrder), std::end(kTakeBackOrder),
-                                  [&](Attribute a) { return contains(entry, attributeName(a)); });
-        if (named == std::end(kTakeBackOrder)) return false;
+        const std::optional<Attribute> named = attributeNamedIn(entry);
+        if (!named) return false;
         tb.lowered.push_back(*named);
         ++tb.allocationsUndone;
     }
@@ -81,7 +78,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // The skill the entry names, if any.
     ui::Label* skillLabel = nullptr;
     for (auto [t, i] : undoSkillOrder()) {
-        if (contains(entry, std::string(": ") + def_.trees[t - 1]->skills[i].name)) {
+        if (lineHas(entry, std::string(": ") + def_.trees[t - 1]->skills[i].name)) {
             skillLabel = &pointsLabel(t, i);
             break;
         }
@@ -89,7 +86,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     if (skillLabel && !canLower(skillLabel->Caption(), 1)) return;
 
     // Attribute points: the level's five, and Lam Esen's Tome's five at its levels.
-    const bool tomeLevel = m.LevelUps == 21 || m.LevelUps == 38 || m.LevelUps == 49;
+    const bool tomeLevel = isTomeLevel(m.LevelUps + 1);
     const int takeBacks = (gainedLevel(kind) ? 1 : 0) + (tomeLevel ? 1 : 0);
     TakeBack tb{m.AttributePoints, 0, {}};
     std::vector<std::string> entries;
@@ -102,7 +99,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // The attribute values the undone allocations come out of.
     if (tb.allocationsUndone > 0) {
         AttributeForm& dialog = frm_AtrributePoints();
-        for (Attribute a : kTakeBackOrder) {
+        for (Attribute a : kAttributeTestOrder) {
             const int times = int(std::count(tb.lowered.begin(), tb.lowered.end(), a));
             if (times > 0 && !canLower(dialog.valueLabel(a).Caption(), times)) return;
         }
@@ -110,7 +107,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
 
     // Everything can be done: apply.
     if (skillLabel) skillLabel->setCaption(std::to_string(valInt(skillLabel->Caption()) - 1));
-    if (m.LevelUps == 19 || m.LevelUps == 37 || m.LevelUps == 47) m.GoldenBirdCount -= 1;
+    if (goldenBirdAt(m.LevelUps + 1)) m.GoldenBirdCount -= 1;
     m.AttributePoints = tb.attributePoints;
     if (tb.allocationsUndone > 0) {
         AttributeForm& dialog = frm_AtrributePoints();
