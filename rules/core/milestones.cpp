@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/core/gates.h"
+
 namespace skw {
 
 namespace {
@@ -25,9 +27,8 @@ const QuestStage kQuestStages[] = {
 }  // namespace
 
 std::array<RowColour, 5> rowColoursFor(int L) {
-    constexpr int rows[5] = {6, 12, 18, 24, 30};
     std::array<RowColour, 5> out{};
-    for (int i = 0; i < 5; ++i) out[i] = L >= rows[i] - 1 ? RowColour::Open : RowColour::White;
+    for (int i = 0; i < 5; ++i) out[i] = L >= kGatedRowLevels[i] - 1 ? RowColour::Open : RowColour::White;
     return out;
 }
 
