@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "shell/register_all.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    skw::registerClasses();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

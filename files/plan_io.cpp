@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "files/format/character_file.h"
 #include "files/format/plan_path.h"
 #include "files/format/plan_replay.h"
 #include "files/format/plan_writer.h"
@@ -19,7 +20,7 @@ namespace skw {
 
 namespace {
 
-constexpr qint64 kMaxPlanBytes = 1024 * 1024;
+constexpr qint64 kMaxPlanBytes = qint64(CharacterFile::maxBytes);
 
 std::string fileError(const QFileDevice& f) {
     return std::to_string(int(f.error())) + "\r\n" + f.errorString().toStdString();
@@ -53,7 +54,7 @@ public:
     }
     void appendAttributeEntry(const std::string& entry) override { frm_AtrributePoints().lb_Attributes->AddItem(entry); }
     void raiseAttribute(PlanAttribute a) override {
-        ui::Label& l = frm_AtrributePoints().valueLabel(toAttribute(a));
+        ui::Label& l = frm_AtrributePoints().valueLabel(a);
         l.setCaption(std::to_string(valInt(l.Caption()) + 1));
     }
     void selectLastAttributeEntry() override {
@@ -74,15 +75,6 @@ public:
     SkillTreeForm& window() { return ui::Forms::get<SkillTreeForm>(classWindowName(charClass_)); }
 
 private:
-    static Attribute toAttribute(PlanAttribute a) {
-        switch (a) {
-            case PlanAttribute::Strength: return Attribute::Strength;
-            case PlanAttribute::Dexterity: return Attribute::Dexterity;
-            case PlanAttribute::Vitality: return Attribute::Vitality;
-            case PlanAttribute::Energy: break;
-        }
-        return Attribute::Energy;
-    }
     CharClass charClass_;
 };
 

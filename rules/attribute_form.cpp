@@ -65,9 +65,6 @@ const ControlSpec kControls[] = {
 };
 
 constexpr Attribute kAll[] = {Attribute::Strength, Attribute::Dexterity, Attribute::Vitality, Attribute::Energy};
-// The order undo and take-back test an entry's text in.
-constexpr Attribute kTakeBackOrder[] = {Attribute::Vitality, Attribute::Strength, Attribute::Energy,
-                                        Attribute::Dexterity};
 
 int baseOf(const BaseAttributes& b, Attribute a) {
     switch (a) {
@@ -84,16 +81,6 @@ void writePoints(AttributeForm& f) {
 }
 
 }  // namespace
-
-const char* attributeName(Attribute a) {
-    switch (a) {
-        case Attribute::Strength: return "Strength";
-        case Attribute::Dexterity: return "Dexterity";
-        case Attribute::Vitality: return "Vitality";
-        case Attribute::Energy: return "Energy";
-    }
-    return "";
-}
 
 AttributeForm::AttributeForm() : ui::Form(kAttributeFormName) {
     setCaption("Attribute Points");
@@ -165,7 +152,7 @@ void AttributeForm::setButtonsVisible(bool visible) {
 }
 
 void writeBaseAttributes(AttributeForm& f, const BaseAttributes& base) {
-    for (Attribute a : kTakeBackOrder) f.valueLabel(a).setCaption(std::to_string(baseOf(base, a)));
+    for (Attribute a : kAttributeTestOrder) f.valueLabel(a).setCaption(std::to_string(baseOf(base, a)));
 }
 
 void AttributeForm::Form_Load() {
@@ -198,12 +185,7 @@ void AttributeForm::RemoveLastAttribute() {
     ClassWindow* w = loadedClassForm(ClassOrder::Attributes);
     if (w) {
         const std::string entry = lb_Attributes->List(lb_Attributes->ListIndex());
-        const Attribute* found = nullptr;
-        for (const Attribute& a : kTakeBackOrder)
-            if (contains(entry, attributeName(a))) {
-                found = &a;
-                break;
-            }
+        const std::optional<Attribute> found = attributeNamedIn(entry);
         if (!found) return;
         ui::Label& value = valueLabel(*found);
         const int base = baseOf(baseAttributes(w->charClass()), *found);

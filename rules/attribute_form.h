@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "rules/core/attributes.h"
 #include "rules/core/formulas.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -14,8 +15,6 @@ namespace skw {
 
 inline constexpr const char* kAttributeFormName = "frm_AtrributePoints";
 
-enum class Attribute { Strength, Dexterity, Vitality, Energy };
-const char* attributeName(Attribute a);  // "Strength"
 
 class AttributeForm : public ui::Form {
 public:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/core/quests.h"
 #include "rules/links.h"
 #include "rules/mod_misc.h"
 #include "ui/services.h"
@@ -27,9 +28,10 @@ MenuForm::MenuForm()
     mnu_ReserveMenu.add("mnu_ReservePoint", "&Reserve Skill Point", [] { ReserveSkillPoint(); });
     mnu_ReserveMenu.add("mnu_UseReserve", "&Use Reserved Point", [] { UseReservedPoint(); });
     mnu_ReserveMenu.add("mnu_ReserveSpacer", "-");
-    mnu_ReserveMenu.add("mnu_DenOfEvil", "&Den Of Evil (Normal)", [] { AddDenOfEvilPoint(); });
-    mnu_ReserveMenu.add("mnu_BookOfSkill", "&Book Of Skill (Normal)", [] { AddBookOfSkillPoint(); });
-    mnu_ReserveMenu.add("mnu_DeathOfIzual", "&Death of Izual (Normal)", [] { AddDeathOfIzualPoint(); });
+    mnu_ReserveMenu.add("mnu_DenOfEvil", questProcedureCaption(Quest::DenOfEvil, 0), [] { AddDenOfEvilPoint(); });
+    mnu_ReserveMenu.add("mnu_BookOfSkill", questProcedureCaption(Quest::BookOfSkill, 0), [] { AddBookOfSkillPoint(); });
+    mnu_ReserveMenu.add("mnu_DeathOfIzual", questProcedureCaption(Quest::DeathOfIzual, 0),
+                        [] { AddDeathOfIzualPoint(); });
     mnu_ReserveMenu.add("mnu_Skillstats", "-");
     mnu_ReserveMenu.add("mnu_SkillInfo", "&Skill Stats", [] { mnu_SkillInfo_Click(); });
 

@@ -82,7 +82,7 @@ void UpdateLevelMilestones(bool grantTome) {
     }
     if (isTomeLevel(L) && grantTome) {
         // Past the 16-bit range the addition is skipped, as the counters are.
-        if (m.AttributePoints <= 32767 - 5) m.AttributePoints += 5;
+        if (m.AttributePoints <= 32767 - kTomePoints) m.AttributePoints += kTomePoints;
         w->showNotice(kTomeNotice);
     }
     if (auto notice = questAnnouncementAt(L, m.DenOfEvilCount, m.BookOfSkillCount, m.DeathOfIzualCount))

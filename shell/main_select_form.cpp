@@ -8,6 +8,7 @@
 
 #include "files/plan_drop.h"
 #include "rules/core/misc_state.h"
+#include "rules/core/quests.h"
 #include "rules/menu_form.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
@@ -239,9 +240,9 @@ void MainSelectForm::Form_Load() {
     m.DeathOfIzualCount = 0;
     m.RandomGenerating = false;
     MenuForm& menu = frm_Menu();
-    menu.mnu_BookOfSkill().setCaption("&Book of Skill (Normal)");
-    menu.mnu_DenOfEvil().setCaption("&Den Of Evil (Normal)");
-    menu.mnu_DeathOfIzual().setCaption("&Death Of Izual (Normal)");
+    menu.mnu_BookOfSkill().setCaption(questStartCaption(Quest::BookOfSkill));
+    menu.mnu_DenOfEvil().setCaption(questStartCaption(Quest::DenOfEvil));
+    menu.mnu_DeathOfIzual().setCaption(questStartCaption(Quest::DeathOfIzual));
 }
 
 void MainSelectForm::showEvent(QShowEvent* e) {

@@ -69,15 +69,19 @@ const ControlSpec kControls[] = {
     {.name = "lbl_Generate", .left = 1935, .top = 3195, .width = 1560, .height = 315, .caption = "Generate", .font = kButtonFont, .fore = kNormal, .alignment = ui::vbCenter},
 };
 
-constexpr const char* kOptionMarks =
-    "QRadioButton { color: rgb(191,133,49); background: black; }"
-    "QRadioButton::indicator { width: 7px; height: 7px; border: 1px solid rgb(191,133,49); border-radius: 4px;"
-    " background: black; }"
-    "QRadioButton::indicator:checked { background: rgb(234,195,92); }";
-constexpr const char* kCheckMarks =
-    "QCheckBox { color: rgb(191,133,49); background: black; }"
-    "QCheckBox::indicator { width: 7px; height: 7px; border: 1px solid rgb(191,133,49); background: black; }"
-    "QCheckBox::indicator:checked { background: rgb(234,195,92); }";
+std::string optionMarks() {
+    const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
+    return "QRadioButton { color: " + normal + "; background: black; }"
+           "QRadioButton::indicator { width: 7px; height: 7px; border: 1px solid " + normal + "; border-radius: 4px;"
+           " background: black; }"
+           "QRadioButton::indicator:checked { background: " + highlight + "; }";
+}
+std::string checkMarks() {
+    const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
+    return "QCheckBox { color: " + normal + "; background: black; }"
+           "QCheckBox::indicator { width: 7px; height: 7px; border: 1px solid " + normal + "; background: black; }"
+           "QCheckBox::indicator:checked { background: " + highlight + "; }";
+}
 
 struct TreeCaptionRow {
     const char* option;
@@ -156,8 +160,9 @@ void RandomGeneratorForm::bindControls() {
     }
     // On black the toolkit's own marks would vanish: draw them in the
     // dialog's gold.
-    for (ui::OptionButton* o : classOptions()) o->qradio()->setStyleSheet(kOptionMarks);
-    for (ui::CheckBox* c : {chb_Tree1, chb_Tree2, chb_Tree3, chb_All}) c->qcheck()->setStyleSheet(kCheckMarks);
+    const QString options = QString::fromStdString(optionMarks()), checks = QString::fromStdString(checkMarks());
+    for (ui::OptionButton* o : classOptions()) o->qradio()->setStyleSheet(options);
+    for (ui::CheckBox* c : {chb_Tree1, chb_Tree2, chb_Tree3, chb_All}) c->qcheck()->setStyleSheet(checks);
 
     for (ui::OptionButton* o : classOptions()) o->Click = [o] { misc().RandomClass = o->Caption(); };
     for (int t = 1; t <= 3; ++t) treeBox(t).Click = [this, t] { treeBoxClick(t); };

@@ -9,8 +9,9 @@
 
 #include <string>
 
-#include "rules/core/gates.h"
+#include "rules/core/click_checks.h"
 #include "rules/core/misc_state.h"
+#include "rules/core/numbers.h"
 #include "skilltree/skill_tree_form.h"
 #include "ui/services.h"
 
@@ -25,19 +26,13 @@ bool treeAllowed(int tree) { return misc().RandomTrees.find(char('0' + tree)) !=
 
 }  // namespace
 
-bool SkillTreeForm::canTakeLevelPoint(int treeNumber, int index) {
-    MiscState& m = misc();
-    // Ask the click's own checks, leaving no trace of having asked.
-    const std::string message = m.UnavailMessage;
-    const int clicked = m.ClickedSkillPoints;
-    const bool reserve = m.UseReserve;
-    m.UseReserve = false;
-    m.ClickedSkillPoints = points(treeNumber, index);
-    const bool refused = refuses(treeNumber, index, false);
+bool SkillTreeForm::canTakeLevelPoint(int treeNumber, int index) const {
+    const MiscState& m = misc();
+    // The click's own checks, asked for a level point on this skill.
+    const SkillDef& skill = def_.trees[treeNumber - 1]->skills[index];
+    const ClickInputs in{val(pointsLabel(treeNumber, index).Caption()), m.LevelUps, m.ReservedPoints, false};
+    const bool refused = clickRefusal(skill, in, treePoints(treeNumber)).has_value();
     const bool capped = m.RandomSkillCap > 0 && points(treeNumber, index) >= m.RandomSkillCap;
-    m.UnavailMessage = message;
-    m.ClickedSkillPoints = clicked;
-    m.UseReserve = reserve;
     return !refused && !capped;
 }
 

@@ -1,20 +1,14 @@
 #include "skilltree/register_class_windows.h"
 
-#include "classes/amazon/amazon_class.h"
-#include "classes/barbarian/barbarian_class.h"
-#include "classes/paladin/paladin_class.h"
-#include "classes/sorceress/sorceress_class.h"
-#include "skilltree/necromancer/necromancer_class.h"
+#include "rules/core/class_def.h"
 #include "skilltree/skill_tree_form.h"
 #include "ui/form.h"
 
 namespace skw {
 
 void registerSkillTreeForms() {
-    for (const ClassDef* def :
-         {&necromancerClass(), &amazonClass(), &barbarianClass(), &paladinClass(), &sorceressClass()}) {
+    for (const ClassDef* def : allClassDefs())
         ui::Forms::registerFactory(def->windowName, [def] { return std::make_unique<SkillTreeForm>(*def); });
-    }
 }
 
 }  // namespace skw

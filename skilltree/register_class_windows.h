@@ -2,7 +2,7 @@
 
 namespace skw {
 
-// Makes the class windows known to the form registry.
+// Makes the window of every registered class known to the form registry.
 void registerSkillTreeForms();
 
 // The statistics window.

@@ -2,13 +2,9 @@
 
 #include <iterator>
 
-#include "classes/amazon/amazon_stats.h"
-#include "classes/barbarian/barbarian_stats.h"
-#include "classes/paladin/paladin_stats.h"
-#include "classes/sorceress/sorceress_stats.h"
+#include "rules/core/class_def.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/tree_codes.h"
-#include "skilltree/necromancer/necromancer_stats.h"
 #include "ui/control_table.h"
 #include "ui/twips.h"
 
@@ -86,20 +82,6 @@ constexpr auto kControls = [] {
     return table;
 }();
 
-// Which sheets each tree code shows. A class whose statistics are not in the
-// program has no row, and its trees show nothing.
-struct TreeSheets {
-    const char* code;
-    const StatSheets* sheets;
-};
-const TreeSheets kTreeSheets[] = {
-    {"NecroCurse", &kNecroCurseStats}, {"NecroBone", &kNecroBonePoisonStats}, {"NecroSummon", &kNecroSummonStats},
-    {"AmazonJS", &kAmazonJSStats},     {"AmazonPM", &kAmazonPMStats},         {"AmazonBC", &kAmazonBCStats},
-    {"BarBarCM", &kBarbarianCMStats}, {"BarBarWC", &kBarbarianWCStats}, {"BarBarCS", &kBarbarianCSStats},
-    {"SorcFire", &kSorceressFireStats}, {"SorcLight", &kSorceressLightningStats}, {"SorcCold", &kSorceressColdStats},
-    {"PaladinOff", &kPaladinOffStats}, {"PaladinCom", &kPaladinComStats}, {"PaladinDef", &kPaladinDefStats},
-};
-
 // What every statistics procedure does, for its own tree.
 void showTreeSheet(std::string_view treeCode) {
     const int skill = misc().SelectedSkill;
@@ -134,9 +116,10 @@ const NamedProcedure kProcedures[] = {
 }  // namespace
 
 const StatSheets* statSheetsOf(std::string_view treeCode) {
-    for (const TreeSheets& t : kTreeSheets)
-        if (treeCode == t.code) return t.sheets;
-    return nullptr;
+    const TreeCodeInfo* tree = findTreeCode(treeCode);
+    if (!tree) return nullptr;
+    const ClassDef* def = findClassDef(tree->charClass);
+    return def ? def->stats[tree->treeNumber - 1] : nullptr;
 }
 
 StatsProcedure statsProcedure(std::string_view name) {

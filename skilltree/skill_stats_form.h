@@ -50,8 +50,8 @@ private:
     std::array<std::array<ui::Label*, 20>, 4> values_{}, levelNumbers_{};
 };
 
-// The sheets of a tree code, or null for a code without sheets (a class
-// whose statistics are not in the program, or no tree at all).
+// The sheets of a tree code, as its class holds them in the class registry;
+// null for a code of no tree or of a class not registered.
 const StatSheets* statSheetsOf(std::string_view treeCode);
 
 // A statistics procedure by its name ("ShowNecroCurseStats"), or null.

@@ -1,8 +1,10 @@
 #include "skilltree/skill_tree_form.h"
 
 #include "rules/attribute_form.h"
+#include "rules/core/click_checks.h"
 #include "rules/core/gates.h"
 #include "rules/core/history.h"
+#include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
 #include "rules/core/tree_codes.h"
@@ -17,8 +19,6 @@ namespace skw {
 
 namespace {
 
-constexpr const char* kMaxPointsText = "No more points may be added to this skill.  Maximum points are 20 per skill.";
-constexpr const char* kMaxLevelText = "Character has reached maximum allowable level(99). ";
 constexpr const char* kNoReserveText = "You have no skill points in reserve.";
 constexpr const char* kRowCaptionNames[6] = {"lbl_Level1", "lbl_Level6", "lbl_Level12",
                                              "lbl_Level18", "lbl_Level24", "lbl_Level30"};
@@ -157,28 +157,23 @@ void SkillTreeForm::Form_Load() {
     }
 }
 
+TreePoints SkillTreeForm::treePoints(int treeNumber) const {
+    return [this, treeNumber](int index) { return val(pointsLabel(treeNumber, index).Caption()); };
+}
+
 bool SkillTreeForm::refuses(int treeNumber, int index, bool reserveClick) {
     MiscState& m = misc();
     const SkillDef& skill = def_.trees[treeNumber - 1]->skills[index];
-    const double held = val(pointsLabel(treeNumber, index).Caption());
-    // "20 or more": a plan file may have taken a skill past the maximum.
-    if (held >= 20) {
-        m.UnavailMessage = kMaxPointsText;
-        return true;
+    const ClickInputs in{val(pointsLabel(treeNumber, index).Caption()), m.LevelUps, m.ReservedPoints, reserveClick};
+    std::optional<std::string> refusal = pointLimitRefusal(in);
+    if (!refusal) {
+        // The row's gate reads what the click has set and leaves its own reason.
+        if (const GateProcedure gate = rowGate(skill.rowLevel); gate && !gate()) return true;
+        refusal = prerequisiteRefusal(skill, treePoints(treeNumber));
     }
-    // A point kept in reserve on the way to 99 can still be spent there.
-    if (m.LevelUps + 1 >= 99 && !(reserveClick && m.ReservedPoints >= 1)) {
-        m.UnavailMessage = kMaxLevelText;
-        return true;
-    }
-    if (!canAddRowSkill(skill.rowLevel)) return true;
-    for (const Prerequisite& p : skill.prerequisites) {
-        if (val(pointsLabel(treeNumber, p.skill).Caption()) == 0) {
-            m.UnavailMessage = p.refusal;
-            return true;
-        }
-    }
-    return false;
+    if (!refusal) return false;
+    m.UnavailMessage = std::move(*refusal);
+    return true;
 }
 
 void SkillTreeForm::treeClick(int treeNumber, int index) {
@@ -262,10 +257,9 @@ void SkillTreeForm::skillMouseDown(int treeNumber, int index, int button) {
     const MiscState& m = misc();
     const int L = m.LevelUps + 1;
     MenuForm& menu = frm_Menu();
-    const int den = m.DenOfEvilCount, book = m.BookOfSkillCount, izual = m.DeathOfIzualCount;
-    const bool denOffered = (den < 3 && L >= 41) || (den < 2 && L >= 25) || (den < 1 && L >= 3);
-    const bool bookOffered = (book < 3 && L >= 45) || (book < 2 && L >= 30) || (book < 1 && L >= 15);
-    const bool izualOffered = (izual < 6 && L >= 59) || (izual < 4 && L >= 40) || (izual < 2 && L >= 23);
+    const bool denOffered = questOffered(Quest::DenOfEvil, L, m.DenOfEvilCount);
+    const bool bookOffered = questOffered(Quest::BookOfSkill, L, m.BookOfSkillCount);
+    const bool izualOffered = questOffered(Quest::DeathOfIzual, L, m.DeathOfIzualCount);
     menu.mnu_ReserveSpacer().setVisible(denOffered);
     menu.mnu_DenOfEvil().setVisible(denOffered);
     if (bookOffered) menu.mnu_ReserveSpacer().setVisible(true);
@@ -361,10 +355,7 @@ void SkillTreeForm::lbl_Reset_Click() {
     m.DeathOfIzualCount = 0;
     m.GoldenBirdCount = 0;
     m.RandomGenerating = false;
-    MenuForm& menu = frm_Menu();
-    menu.mnu_DeathOfIzual().setCaption("&Death of Izual (Normal)");
-    menu.mnu_BookOfSkill().setCaption("&Book of Skill (Normal)");
-    menu.mnu_DenOfEvil().setCaption("&Den Of Evil (Normal)");
+    for (Quest q : {Quest::DeathOfIzual, Quest::BookOfSkill, Quest::DenOfEvil}) restoreQuestCaption(q, 0);
     for (auto& tree : labels_)
         for (ui::Label* l : tree) l->setCaption("0");
     lbl_CharLevel->setCaption("Level 1");

@@ -9,6 +9,7 @@
 
 #include "rules/class_window.h"
 #include "rules/core/class_def.h"
+#include "rules/core/click_checks.h"
 
 namespace skw {
 
@@ -66,10 +67,12 @@ private:
     void bindControls();
     void leaveForStart(LeaveOrder order);
     void spendRandomSkillPoints();
-    bool canTakeLevelPoint(int treeNumber, int index);
-    // Whether the click's own checks refuse the skill; the reason is left in
-    // UnavailMessage.
+    bool canTakeLevelPoint(int treeNumber, int index) const;
+    // Whether the click's own checks refuse the skill, the row gate asked
+    // on the shared state; the reason is left in UnavailMessage.
     bool refuses(int treeNumber, int index, bool reserveClick);
+    // A tree's points as the checks read them: each label as a number.
+    TreePoints treePoints(int treeNumber) const;
     void hoverButton(ui::Label& button, const std::string& hint);
     const std::vector<std::pair<int, int>>& undoSkillOrder() const;
 
@@ -79,12 +82,6 @@ private:
     mutable std::vector<std::pair<int, int>> undoOrder_;
     bool servedRandomRequest_ = false;
 };
-
-// The (tree number, index) order in which a history line's skill is looked
-// for: tree by tree, index by index, except that a name beginning with another
-// skill's whole name is tried right before it, so "Leap Attack" is not taken
-// for "Leap".
-std::vector<std::pair<int, int>> skillTestOrder(const ClassDef& def);
 
 // The ten-blank indent of the class list in the CHANGE CLASS hint.
 std::string changeClassHint();

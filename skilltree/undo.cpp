@@ -12,8 +12,10 @@
 
 #include "rules/attribute_form.h"
 #include "rules/core/history.h"
+#include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
+#include "rules/core/skill_test_order.h"
 #include "rules/mod_misc.h"
 #include "skilltree/skill_tree_form.h"
 
@@ -29,9 +31,6 @@ bool canLower(const std::string& caption, int times) {
     const std::optional<double> held = parseNumber(caption);
     return held && *held == std::floor(*held) && *held >= times;
 }
-
-constexpr Attribute kTakeBackOrder[] = {Attribute::Vitality, Attribute::Strength, Attribute::Energy,
-                                        Attribute::Dexterity};
 
 // The allocations that taking back five attribute points (once or twice)
 // removes, newest first, and the unspent points left.
@@ -53,9 +52,8 @@ bool takeBackFive(TakeBack& tb, const std::vector<std::string>& entries) {
         const int pos = int(entries.size()) - 1 - tb.allocationsUndone;
         if (pos < 0) return false;
         const std::string& entry = entries[pos];
-        auto named = std::find_if(std::begin(kTakeBackOrder), std::end(kTakeBackOrder),
-                                  [&](Attribute a) { return contains(entry, attributeName(a)); });
-        if (named == std::end(kTakeBackOrder)) return false;
+        const std::optional<Attribute> named = attributeNamedIn(entry);
+        if (!named) return false;
         tb.lowered.push_back(*named);
         ++tb.allocationsUndone;
     }
@@ -80,7 +78,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // The skill the entry names, if any.
     ui::Label* skillLabel = nullptr;
     for (auto [t, i] : undoSkillOrder()) {
-        if (contains(entry, std::string(": ") + def_.trees[t - 1]->skills[i].name)) {
+        if (lineHas(entry, std::string(": ") + def_.trees[t - 1]->skills[i].name)) {
             skillLabel = &pointsLabel(t, i);
             break;
         }
@@ -88,7 +86,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     if (skillLabel && !canLower(skillLabel->Caption(), 1)) return;
 
     // Attribute points: the level's five, and Lam Esen's Tome's five at its levels.
-    const bool tomeLevel = m.LevelUps == 21 || m.LevelUps == 38 || m.LevelUps == 49;
+    const bool tomeLevel = isTomeLevel(m.LevelUps + 1);
     const int takeBacks = (gainedLevel(kind) ? 1 : 0) + (tomeLevel ? 1 : 0);
     TakeBack tb{m.AttributePoints, 0, {}};
     std::vector<std::string> entries;
@@ -101,7 +99,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // The attribute values the undone allocations come out of.
     if (tb.allocationsUndone > 0) {
         AttributeForm& dialog = frm_AtrributePoints();
-        for (Attribute a : kTakeBackOrder) {
+        for (Attribute a : kAttributeTestOrder) {
             const int times = int(std::count(tb.lowered.begin(), tb.lowered.end(), a));
             if (times > 0 && !canLower(dialog.valueLabel(a).Caption(), times)) return;
         }
@@ -109,7 +107,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
 
     // Everything can be done: apply.
     if (skillLabel) skillLabel->setCaption(std::to_string(valInt(skillLabel->Caption()) - 1));
-    if (m.LevelUps == 19 || m.LevelUps == 37 || m.LevelUps == 47) m.GoldenBirdCount -= 1;
+    if (goldenBirdAt(m.LevelUps + 1)) m.GoldenBirdCount -= 1;
     m.AttributePoints = tb.attributePoints;
     if (tb.allocationsUndone > 0) {
         AttributeForm& dialog = frm_AtrributePoints();
@@ -160,27 +158,6 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     // Falling onto a Tome level earns no Tome; an entry that kept the level
     // gets back the Tome points taken above.
     UpdateLevelMilestones(!levelFell);
-}
-
-}  // namespace skw
-
-namespace skw {
-
-std::vector<std::pair<int, int>> skillTestOrder(const ClassDef& def) {
-    auto name = [&](std::pair<int, int> s) { return std::string_view(def.trees[s.first - 1]->skills[s.second].name); };
-    std::vector<std::pair<int, int>> natural, order;
-    for (int t = 1; t <= 3; ++t)
-        for (int i = 0; i < 10; ++i) natural.emplace_back(t, i);
-    auto placed = [&](std::pair<int, int> s) { return std::find(order.begin(), order.end(), s) != order.end(); };
-    for (auto s : natural) {
-        if (placed(s)) continue;
-        for (auto longer : natural) {
-            const auto n = name(s), l = name(longer);
-            if (!placed(longer) && l.size() > n.size() && l.substr(0, n.size()) == n) order.push_back(longer);
-        }
-        order.push_back(s);
-    }
-    return order;
 }
 
 }  // namespace skw

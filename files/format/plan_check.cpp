@@ -128,7 +128,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
             const std::string where = "Line " + std::to_string(i + 1) + ": the value of " + quoted(v.marker);
             const std::optional<long long> number = wholePartOf(text);
             if (!number) return refuse(PlanRefusal::NotANumber, where + " is not a number: " + quoted(text) + ".");
-            if (!fitsShort(*number))
+            if (!fitsInt16(*number))
                 return refuse(PlanRefusal::OutOfRange,
                               where + " does not fit a 16-bit whole number: " + quoted(text) + ".");
             if (v.isLevel && *number < 1)

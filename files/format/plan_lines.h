@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/core/text.h"  // lineHas, the only test any reader makes on a line
+
 namespace skw {
 
 // CR LF and a lone CR end a line; a lone LF stays inside the line. A file
@@ -21,10 +23,5 @@ std::string_view trimBlanks(std::string_view text);
 // spaces; empty when the line is shorter. This is how the labelled lines
 // ("Class:", "Level:", ...) give their values, wherever the label stands.
 std::string_view lineValue(std::string_view line, std::size_t position);
-
-// Case-sensitive substring test, the only test any reader makes on a line.
-inline bool lineHas(std::string_view line, std::string_view text) {
-    return line.find(text) != std::string_view::npos;
-}
 
 }  // namespace skw

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/core/numbers.h"  // fitsInt16, for the 16-bit variable
+
 namespace skw {
 
 // The whole part, rounded down, of a text made of an optional sign, digits
@@ -14,7 +16,5 @@ namespace skw {
 // themselves, so "32767.99999999999999999" stays 32767; magnitudes past
 // 10^12 are returned as +-10^12, which no caller accepts anyway.
 std::optional<long long> wholePartOf(std::string_view text);
-
-constexpr bool fitsShort(long long v) { return v >= -32768 && v <= 32767; }
 
 }  // namespace skw

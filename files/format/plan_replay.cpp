@@ -6,6 +6,9 @@
 #include "files/format/character_file.h"
 #include "files/format/plan_lines.h"
 #include "files/format/plan_numbers.h"
+#include "rules/core/attributes.h"
+#include "rules/core/milestones.h"
+#include "rules/core/quests.h"
 
 namespace skw {
 
@@ -20,41 +23,20 @@ constexpr std::array<const char*, 4> kNoLevelMarks{"Reserved", "Den Of Evil", "B
 // What makes a line an attribute entry.
 constexpr std::array<const char*, 4> kAttributeEntryTexts{": Strength", ": Dexterity", ": Vitality", ": Energy"};
 
-// Which value an entry raises: the first of these names that it contains.
-struct AttributeChoice {
-    const char* name;
-    PlanAttribute attribute;
-};
-constexpr std::array<AttributeChoice, 4> kAttributeChoice{{
-    {"Vitality", PlanAttribute::Vitality},
-    {"Strength", PlanAttribute::Strength},
-    {"Energy", PlanAttribute::Energy},
-    {"Dexterity", PlanAttribute::Dexterity},
-}};
-
 // A quest line raises its quest's count once per group of texts it holds;
-// the caption then names the difficulty of the next point. A count without
-// a caption leaves the caption as it was.
+// the caption then names the difficulty of the next point, as a give-back
+// writes it. A count without a caption leaves the caption as it was.
 struct QuestLineTest {
     Quest quest;
     std::array<const char*, 3> firstPoint;
     std::array<const char*, 3> secondPoint;  // Death of Izual only
-    std::array<const char*, 6> captionByCount;
 };
 constexpr std::array<QuestLineTest, 3> kQuestTests{{
-    {Quest::DenOfEvil,
-     {"Den Of Evil: Normal", "Den Of Evil: Nightmare", "Den Of Evil: Hell"},
-     {},
-     {"&Den Of Evil (Normal)", "&Den Of Evil (Nightmare)", "&Den Of Evil (Hell)"}},
-    {Quest::BookOfSkill,
-     {"Book of Skill: Normal", "Book of Skill: Nightmare", "Book of Skill: Hell"},
-     {},
-     {"&Book of Skill (Normal)", "&Book of Skill (Nightmare)", "&Book of Skill (Hell)"}},
+    {Quest::DenOfEvil, {"Den Of Evil: Normal", "Den Of Evil: Nightmare", "Den Of Evil: Hell"}, {}},
+    {Quest::BookOfSkill, {"Book of Skill: Normal", "Book of Skill: Nightmare", "Book of Skill: Hell"}, {}},
     {Quest::DeathOfIzual,
      {"Izual Quest Point:(1) Normal", "Izual Quest Point:(1) Nightmare", "Izual Quest Point:(1) Hell"},
-     {"Izual Quest Point:(2) Normal", "Izual Quest Point:(2) Nightmare", "Izual Quest Point:(2) Hell"},
-     {"&Death of Izual (Normal)", "&Death of Izual (Normal)", "&Death of Izual (Nightmare)",
-      "&Death of Izual (Nightmare)", "&Death of Izual (Hell)", "&Death of Izual (Hell)"}},
+     {"Izual Quest Point:(2) Normal", "Izual Quest Point:(2) Nightmare", "Izual Quest Point:(2) Hell"}},
 }};
 
 bool hasAny(std::string_view line, const std::array<const char*, 3>& texts) {
@@ -64,22 +46,6 @@ bool hasAny(std::string_view line, const std::array<const char*, 3>& texts) {
 int headerValue(std::string_view text) {
     const long long v = wholePartOf(text).value_or(0);
     return static_cast<int>(std::clamp(v, -32768LL, 32767LL));
-}
-
-// Golden Bird quests done by a level, if the level decides it.
-int goldenBirdsAt(int level) {
-    if (level >= 48) return 3;
-    if (level >= 38) return 2;
-    if (level >= 20) return 1;
-    return -1;
-}
-
-// Lam Esen's Tome points earned up to a level.
-int tomePointsAt(int level) {
-    if (level >= 50) return 15;
-    if (level >= 39) return 10;
-    if (level >= 22) return 5;
-    return 0;
 }
 
 }  // namespace
@@ -159,11 +125,7 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         if (!skillMatched && std::any_of(kAttributeEntryTexts.begin(), kAttributeEntryTexts.end(),
                                          [&](const char* t) { return lineHas(line, t); })) {
             target.appendAttributeEntry(std::string(trimBlanks(line)));
-            for (const AttributeChoice& c : kAttributeChoice) {
-                if (!lineHas(line, c.name)) continue;
-                target.raiseAttribute(c.attribute);
-                break;
-            }
+            if (const std::optional<Attribute> a = attributeNamedIn(line)) target.raiseAttribute(*a);
             ++attributesSpent;
             ++attributeEntries;
             target.setAttributesSpent(attributesSpent);
@@ -175,7 +137,8 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
             int& count = questCounts[static_cast<std::size_t>(q.quest)];
             if (hasAny(line, q.firstPoint)) target.setQuestCount(q.quest, ++count);
             if (hasAny(line, q.secondPoint)) target.setQuestCount(q.quest, ++count);
-            if (count >= 0 && count < 6 && q.captionByCount[count]) target.setQuestCaption(q.quest, q.captionByCount[count]);
+            if (const std::string caption = questRestoreCaption(q.quest, count); !caption.empty())
+                target.setQuestCaption(q.quest, caption);
         }
     }
 
@@ -192,9 +155,10 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
     // Tail: what the level alone decides. A value from the file's own
     // "Attributes In Reserve:" line already holds the Tome's points.
     const int level = levelUps + 1;
-    if (const int birds = goldenBirdsAt(level); birds >= 0) target.setGoldenBirdCount(birds);
+    // Below the first Golden Bird level the count keeps its value.
+    if (const int birds = goldenBirdsBy(level); birds > 0) target.setGoldenBirdCount(birds);
     if (derivedPoints) {
-        if (const int tome = tomePointsAt(level); tome > 0) {
+        if (const int tome = tomePointsBy(level); tome > 0) {
             attributePoints += tome;
             target.setAttributePoints(attributePoints);
         }

@@ -1,8 +1,8 @@
 #pragma once
-// The skill names the plan reader looks for, one table per class. A line
-// raises the first skill, in the table's order, whose test text (": " and the
-// name) it contains. The order is by tree and index, except where a name is
-// the beginning of a longer one: the longer name is tested first.
+// The skill names the plan reader looks for, one table per class, made from
+// the class's trees in the class registry. A line raises the first skill, in
+// the table's order, whose test text (": " and the name) it contains: the
+// order in which undo looks for a history line's skill.
 
 #include <array>
 
@@ -23,12 +23,8 @@ struct PlanSkillNames {
     std::array<SkillNameTest, 30> tests;      // in test order
 };
 
-extern const PlanSkillNames kAmazonPlanSkillNames;
-extern const PlanSkillNames kBarbarianPlanSkillNames;
-extern const PlanSkillNames kNecromancerPlanSkillNames;
-extern const PlanSkillNames kPaladinPlanSkillNames;
-extern const PlanSkillNames kSorceressPlanSkillNames;
-
+// The table of a registered class; throws std::out_of_range for a class not
+// registered.
 const PlanSkillNames& planSkillNames(CharClass c);
 
 }  // namespace skw

@@ -7,12 +7,13 @@
 #include <array>
 #include <string>
 
+#include "rules/core/attributes.h"
 #include "rules/core/quests.h"
 
 namespace skw {
 
 // The attribute dialog's four values, in the order of its value labels.
-enum class PlanAttribute { Strength, Dexterity, Vitality, Energy };
+using PlanAttribute = Attribute;
 
 class PlanTarget {
 public:

@@ -47,4 +47,18 @@ struct ClassDef {
     ClassQuirks quirks;
 };
 
+// The class registry: the one place where shared code asks for a class. The
+// top of the program fills it with the five classes before any window opens;
+// registering a class again replaces it.
+void registerClassDef(const ClassDef& def);
+
+// The registered class, or null when it is not registered.
+const ClassDef* findClassDef(CharClass c);
+
+// The registered class; throws std::out_of_range when it is not registered.
+const ClassDef& classDef(CharClass c);
+
+// Every registered class, in the order of kAllClasses.
+const std::vector<const ClassDef*>& allClassDefs();
+
 }  // namespace skw

@@ -1,14 +1,16 @@
 #pragma once
-// The look every class window's control table shares: its colours and fonts.
+// The look every class window's control table shares: its colours, from the
+// program's palette, and its fonts.
 
 #include "rules/core/skill_data.h"
 #include "ui/control_row.h"
+#include "ui/palette.h"
 
 namespace skw::class_style {
 
-inline constexpr std::uint32_t kPale = rgb(255, 239, 176);  // side buttons, lbl_Level1
-inline constexpr std::uint32_t kWhite = rgb(255, 255, 255);
-inline constexpr std::uint32_t kBlack = rgb(0, 0, 0);
+inline constexpr std::uint32_t kPale = ui::kPaleGold;  // side buttons, lbl_Level1
+using ui::kBlack;
+using ui::kWhite;
 inline constexpr ui::FontSpec kButtonFont{"Exocet", 9.75, true};
 inline constexpr ui::FontSpec kRowFont{"Exocet", 9.75, true};
 inline constexpr ui::FontSpec kStatusFont{"Exocet", 8.25, false};

@@ -1,22 +1,25 @@
 #include "rules/core/gates.h"
 
-#include <string>
-
 namespace skw {
 
-bool canAddRowSkill(int r) {
-    if (r <= 1) return true;
-    MiscState& m = misc();
-    if (m.LevelUps < r - 2) {
+std::optional<std::string> rowGateRefusal(int r, int levelUps, int clickedSkillPoints, bool useReserve) {
+    if (r <= 1) return std::nullopt;
+    if (levelUps < r - 2) {
         const std::string level = std::to_string(r);
-        m.UnavailMessage = "Not available yet, you must be character level " + level +
-                           " first (or just getting level " + level + ").";
-        return false;
+        return "Not available yet, you must be character level " + level + " first (or just getting level " + level +
+               ").";
     }
-    const int d = m.LevelUps + 1 - m.ClickedSkillPoints;
+    const int d = levelUps + 1 - clickedSkillPoints;
     // A reserved point gains no level, so it is held to the current level.
-    if (!m.UseReserve ? d >= r - 1 : d >= r) return true;
-    m.UnavailMessage = kCapMessage;
+    if (!useReserve ? d >= r - 1 : d >= r) return std::nullopt;
+    return std::string(kCapMessage);
+}
+
+bool canAddRowSkill(int r) {
+    MiscState& m = misc();
+    std::optional<std::string> refusal = rowGateRefusal(r, m.LevelUps, m.ClickedSkillPoints, m.UseReserve);
+    if (!refusal) return true;
+    m.UnavailMessage = std::move(*refusal);
     return false;
 }
 
@@ -25,5 +28,16 @@ bool CanAddLevel12Skill() { return canAddRowSkill(12); }
 bool CanAddLevel18Skill() { return canAddRowSkill(18); }
 bool CanAddLevel24Skill() { return canAddRowSkill(24); }
 bool CanAddLevel30Skill() { return canAddRowSkill(30); }
+
+GateProcedure rowGate(int rowLevel) {
+    switch (rowLevel) {
+        case 6: return &CanAddLevel6Skill;
+        case 12: return &CanAddLevel12Skill;
+        case 18: return &CanAddLevel18Skill;
+        case 24: return &CanAddLevel24Skill;
+        case 30: return &CanAddLevel30Skill;
+        default: return nullptr;
+    }
+}
 
 }  // namespace skw

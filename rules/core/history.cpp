@@ -20,11 +20,11 @@ std::string questPointEntry(Quest q, int questCount, int skillPoints, std::strin
 }
 
 HistoryKind historyKind(std::string_view e) {
-    if (contains(e, "Reserved For Later")) return HistoryKind::ReservedForLater;
-    if (contains(e, "Den Of Evil:")) return HistoryKind::DenOfEvil;
-    if (contains(e, "Book of Skill")) return HistoryKind::BookOfSkill;
-    if (contains(e, "Izual Quest")) return HistoryKind::DeathOfIzual;
-    if (contains(e, "Reserved Slvl")) return HistoryKind::ReservedSpend;
+    if (lineHas(e, "Reserved For Later")) return HistoryKind::ReservedForLater;
+    if (lineHas(e, "Den Of Evil:")) return HistoryKind::DenOfEvil;
+    if (lineHas(e, "Book of Skill")) return HistoryKind::BookOfSkill;
+    if (lineHas(e, "Izual Quest")) return HistoryKind::DeathOfIzual;
+    if (lineHas(e, "Reserved Slvl")) return HistoryKind::ReservedSpend;
     return HistoryKind::LevelPoint;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rules/core/quests.h"
+#include "rules/core/text.h"
 
 namespace skw {
 
@@ -26,10 +27,6 @@ HistoryKind historyKind(std::string_view entry);
 // True for the kinds that gained a level and its five attribute points.
 constexpr bool gainedLevel(HistoryKind k) {
     return k == HistoryKind::LevelPoint || k == HistoryKind::ReservedForLater;
-}
-
-inline bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
 }
 
 }  // namespace skw

@@ -1,40 +1,67 @@
 #include "rules/core/milestones.h"
 
+#include <algorithm>
+
+#include "rules/core/gates.h"
+
 namespace skw {
 
+namespace {
+
+using Q = Quest;
+const QuestStage kQuestStages[] = {
+    {Q::DenOfEvil, 3, 1, 3, 0, 0, "Den Of Evil (Normal) quest skill point is now available.  Right click to use."},
+    {Q::DenOfEvil, 25, 2, 25, 1, 1, "Den Of Evil (Nightmare) quest skill point is now available.  Right click to use."},
+    {Q::DenOfEvil, 41, 3, 41, 2, 2, "Den Of Evil (Hell) quest skill point is now available.  Right click to use."},
+    {Q::BookOfSkill, 15, 1, 15, 0, 0, "Book Of Skill (Normal) quest skill point is now available.  Right click to use."},
+    {Q::BookOfSkill, 30, 2, 30, 1, 1,
+     "Book Of Skill (Nightmare) quest skill point is now available.  Right click to use."},
+    {Q::BookOfSkill, 45, 3, 45, 2, 2, "Book Of Skill (Hell) quest skill point is now available.  Right click to use."},
+    {Q::DeathOfIzual, 23, 2, 24, 0, 1,
+     "Death of Izual (Normal) quest skill point is now available.  Right click to use."},
+    {Q::DeathOfIzual, 40, 4, 40, 0, 3,
+     "Death of Izual (Nightmare) quest skill point is now available.  Right click to use."},
+    {Q::DeathOfIzual, 59, 6, 59, 4, 5, "Death of Izual (Hell) quest skill point is now available.  Right click to use."},
+};
+
+}  // namespace
+
 std::array<RowColour, 5> rowColoursFor(int L) {
-    constexpr int rows[5] = {6, 12, 18, 24, 30};
     std::array<RowColour, 5> out{};
-    for (int i = 0; i < 5; ++i) out[i] = L >= rows[i] - 1 ? RowColour::Open : RowColour::White;
+    for (int i = 0; i < 5; ++i) out[i] = L >= kGatedRowLevels[i] - 1 ? RowColour::Open : RowColour::White;
     return out;
 }
 
 std::optional<int> goldenBirdAt(int L) {
-    switch (L) {
-        case 20: return 1;
-        case 38: return 2;
-        case 48: return 3;
-        default: return std::nullopt;
-    }
+    for (std::size_t i = 0; i < kGoldenBirdLevels.size(); ++i)
+        if (L == kGoldenBirdLevels[i]) return int(i) + 1;
+    return std::nullopt;
 }
 
-bool isTomeLevel(int L) { return L == 22 || L == 39 || L == 50; }
+bool isTomeLevel(int L) { return std::find(kTomeLevels.begin(), kTomeLevels.end(), L) != kTomeLevels.end(); }
+
+int goldenBirdsBy(int L) {
+    return int(std::count_if(kGoldenBirdLevels.begin(), kGoldenBirdLevels.end(), [L](int at) { return L >= at; }));
+}
+
+int tomePointsBy(int L) {
+    return kTomePoints * int(std::count_if(kTomeLevels.begin(), kTomeLevels.end(), [L](int at) { return L >= at; }));
+}
+
+std::span<const QuestStage> questStages() { return kQuestStages; }
+
+bool questOffered(Quest q, int L, int count) {
+    return std::any_of(std::begin(kQuestStages), std::end(kQuestStages), [&](const QuestStage& s) {
+        return s.quest == q && count < s.offeredBelow && L >= s.offeredFrom;
+    });
+}
 
 std::optional<std::string> questAnnouncementAt(int L, int den, int book, int izual) {
-    struct Row { int level; bool holds; const char* text; };
-    const Row rows[] = {
-        {3, den == 0, "Den Of Evil (Normal) quest skill point is now available.  Right click to use."},
-        {25, den == 1, "Den Of Evil (Nightmare) quest skill point is now available.  Right click to use."},
-        {41, den == 2, "Den Of Evil (Hell) quest skill point is now available.  Right click to use."},
-        {15, book == 0, "Book Of Skill (Normal) quest skill point is now available.  Right click to use."},
-        {30, book == 1, "Book Of Skill (Nightmare) quest skill point is now available.  Right click to use."},
-        {45, book == 2, "Book Of Skill (Hell) quest skill point is now available.  Right click to use."},
-        {24, izual == 0 || izual == 1, "Death of Izual (Normal) quest skill point is now available.  Right click to use."},
-        {40, izual >= 0 && izual <= 3, "Death of Izual (Nightmare) quest skill point is now available.  Right click to use."},
-        {59, izual == 4 || izual == 5, "Death of Izual (Hell) quest skill point is now available.  Right click to use."},
-    };
-    for (const Row& r : rows)
-        if (r.level == L && r.holds) return std::string(r.text);
+    for (const QuestStage& s : kQuestStages) {
+        const int count = s.quest == Quest::DenOfEvil ? den : s.quest == Quest::BookOfSkill ? book : izual;
+        if (s.announcedAt == L && count >= s.announcedFromCount && count <= s.announcedToCount)
+            return std::string(s.announcement);
+    }
     return std::nullopt;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // What the character level alone decides: which skill rows the next point can
-// reach, the Golden Bird and Lam Esen's Tome rewards, and the quest
-// announcements.
+// reach, the Golden Bird and Lam Esen's Tome rewards, and the quests offered
+// and announced. Every level of these rules is written here once.
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "rules/core/quests.h"
 
 namespace skw {
 
@@ -18,9 +21,38 @@ enum class RowColour { Open, White };
 // first admits a point.
 std::array<RowColour, 5> rowColoursFor(int charLevel);
 
+// The levels of the three Golden Bird quests, each worth 20 Life.
+inline constexpr std::array<int, 3> kGoldenBirdLevels{20, 38, 48};
+// The levels of Lam Esen's Tome, each worth kTomePoints attribute points.
+inline constexpr std::array<int, 3> kTomeLevels{22, 39, 50};
+inline constexpr int kTomePoints = 5;
+
 // 1, 2 or 3 at the Golden Bird levels 20, 38, 48.
 std::optional<int> goldenBirdAt(int charLevel);
 bool isTomeLevel(int charLevel);  // 22, 39, 50
+// How many Golden Bird levels a level has reached (0 to 3).
+int goldenBirdsBy(int charLevel);
+// The Tome's attribute points earned by a level (0, 5, 10 or 15).
+int tomePointsBy(int charLevel);
+
+// One difficulty of a quest: from which level the right-click menu offers its
+// point, and at which level its announcement is made. The two levels are not
+// always the same (Death of Izual (Normal) is offered from 23 but announced
+// at 24), nor are the counts for which each holds.
+struct QuestStage {
+    Quest quest;
+    int offeredFrom;   // offered from this level on,
+    int offeredBelow;  // while the quest's count is below this
+    int announcedAt;   // announced at this level,
+    int announcedFromCount, announcedToCount;  // when the count lies in this range
+    const char* announcement;
+};
+
+// Den of Evil, Book of Skill, Death of Izual, each Normal to Hell.
+std::span<const QuestStage> questStages();
+
+// Whether the right-click menu offers the quest at a level with that count.
+bool questOffered(Quest q, int charLevel, int count);
 
 // The quest announcement of a level, if its test holds.
 std::optional<std::string> questAnnouncementAt(int charLevel, int denOfEvil, int bookOfSkill, int deathOfIzual);

@@ -35,8 +35,10 @@ double val(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-int valInt(std::string_view text) {
-    double v = std::trunc(val(text));
+int valInt(std::string_view text) { return truncInt16(val(text)); }
+
+int truncInt16(double x) {
+    double v = std::trunc(x);
     if (v > 32767.0) return 32767;
     if (v < -32768.0) return -32768;
     return static_cast<int>(v);

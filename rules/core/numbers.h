@@ -17,6 +17,9 @@ double val(std::string_view text);
 // counters use.
 int valInt(std::string_view text);
 
+// A number read by val(), as valInt() makes it whole.
+int truncInt16(double v);
+
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double roundHalfEven(double x);
 

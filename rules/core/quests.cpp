@@ -16,11 +16,13 @@ const std::array<QuestInfo, 3> kQuests{{
     {Quest::DeathOfIzual, 6, "mnu_DeathOfIzual", "Izual Quest Point:"},
 }};
 
-std::string captionStem(Quest q, bool restore) {
+enum class CaptionStyle { Procedure, Restore, StartWindow };
+
+std::string captionStem(Quest q, CaptionStyle style) {
     switch (q) {
         case Quest::DenOfEvil: return "&Den Of Evil (";
-        case Quest::BookOfSkill: return restore ? "&Book of Skill (" : "&Book Of Skill (";
-        case Quest::DeathOfIzual: return "&Death of Izual (";
+        case Quest::BookOfSkill: return style == CaptionStyle::Procedure ? "&Book Of Skill (" : "&Book of Skill (";
+        case Quest::DeathOfIzual: return style == CaptionStyle::StartWindow ? "&Death Of Izual (" : "&Death of Izual (";
     }
     return {};
 }
@@ -55,12 +57,16 @@ int difficultyOfPoint(Quest q, int n) {
 
 std::string questProcedureCaption(Quest q, int count) {
     if (count < 0 || count >= questInfo(q).limit) return {};
-    return captionStem(q, false) + kDifficulty[difficultyOfPoint(q, count + 1)] + ")";
+    return captionStem(q, CaptionStyle::Procedure) + kDifficulty[difficultyOfPoint(q, count + 1)] + ")";
 }
 
 std::string questRestoreCaption(Quest q, int count) {
     if (count < 0 || count >= questInfo(q).limit) return {};
-    return captionStem(q, true) + kDifficulty[difficultyOfPoint(q, count + 1)] + ")";
+    return captionStem(q, CaptionStyle::Restore) + kDifficulty[difficultyOfPoint(q, count + 1)] + ")";
+}
+
+std::string questStartCaption(Quest q) {
+    return captionStem(q, CaptionStyle::StartWindow) + kDifficulty[0] + ")";
 }
 
 std::string questDifficultyText(Quest q, int count) {

@@ -27,11 +27,6 @@ inline const char* questName(Quest q) {
     return "DeathOfIzual";
 }
 
-inline const char* attributeName(PlanAttribute a) {
-    static constexpr std::array<const char*, 4> kNames{"Strength", "Dexterity", "Vitality", "Energy"};
-    return kNames[static_cast<std::size_t>(a)];
-}
-
 class RecordingTarget : public PlanTarget {
 public:
     std::vector<std::string> effects;

@@ -166,6 +166,16 @@ TEST_P(RowGate, AllowsOrGivesItsReason) {
     // The shared implementation answers the same.
     m.UnavailMessage = kUntouched;
     EXPECT_EQ(canAddRowSkill(c.row), allowed);
+    // The click asks the named gate of the row.
+    EXPECT_EQ(rowGate(c.row), gateOf(c.row));
+    // The rule on its inputs gives the same reason and touches nothing.
+    m.UnavailMessage = kUntouched;
+    const std::optional<std::string> refusal = rowGateRefusal(c.row, c.levelUps, c.clickedPoints, c.useReserve);
+    EXPECT_EQ(m.UnavailMessage, kUntouched);
+    if (allowed)
+        EXPECT_EQ(refusal, std::nullopt);
+    else
+        EXPECT_EQ(refusal, std::optional<std::string>(c.outcome == Outcome::Cap ? kCap : notYetOpen(c.row)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RowGate, ::testing::ValuesIn(kGateCases));
@@ -217,6 +227,8 @@ TEST(RowGates, RowOneHasNoGate) {
     misc().UnavailMessage = kUntouched;
     EXPECT_TRUE(canAddRowSkill(1));
     EXPECT_EQ(misc().UnavailMessage, kUntouched);
+    EXPECT_EQ(rowGate(1), nullptr);
+    EXPECT_EQ(rowGateRefusal(1, 0, 19, true), std::nullopt);
     resetMisc();
 }
 

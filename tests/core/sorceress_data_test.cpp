@@ -297,7 +297,7 @@ TEST(SorceressTrees, SpotChecksOfTheDescriptions) {
 // ---------------------------------------------------------- the plan reader
 
 TEST(SorceressTrees, ThePlanReaderKnowsHerNamesWithLightningMasteryBeforeLightning) {
-    const PlanSkillNames& names = kSorceressPlanSkillNames;
+    const PlanSkillNames& names = planSkillNames(CharClass::Sorceress);
     EXPECT_EQ(names.charClass, CharClass::Sorceress);
     EXPECT_STREQ(names.classWindow, "frm_Sorceress");
     for (int t = 1; t <= 3; ++t) EXPECT_STREQ(names.pointsLabels[t - 1], tree(t).pointsLabels);

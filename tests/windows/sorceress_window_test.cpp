@@ -22,6 +22,7 @@
 #include "files/plan_io.h"
 #include "rules/attribute_form.h"
 #include "rules/core/misc_state.h"
+#include "rules/core/skill_test_order.h"
 #include "rules/menu_form.h"
 #include "skilltree/skill_stats_form.h"
 #include "skilltree/skill_tree_form.h"
@@ -477,7 +478,7 @@ TEST_F(SorceressWindow, UndoAndThePlanReaderTestHerNamesInOneOrder) {
     for (int i = 0; i < 10; ++i) want.emplace_back(3, i);
     EXPECT_EQ(order, want);
     std::vector<std::pair<int, int>> reader;
-    for (const SkillNameTest& t : kSorceressPlanSkillNames.tests) reader.emplace_back(t.treeNumber, t.index);
+    for (const SkillNameTest& t : planSkillNames(CharClass::Sorceress).tests) reader.emplace_back(t.treeNumber, t.index);
     EXPECT_EQ(reader, want);
 }
 
