@@ -48,6 +48,7 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
             auto t = std::make_unique<TextBox>(form, s.name, s.index, parent, place, s.caption);
             if (s.font.family) t->setFont(font(s.font.family, s.font.points, s.font.bold));
             t->setColors(s.fore.value_or(kBlack), s.back.value_or(kWhite));
+            t->setAlignment(s.alignment);
             return t;
         }
         case Kind::CheckBox: {

@@ -200,7 +200,19 @@ TextBox::TextBox(Form& form, std::string name, int index, QWidget* parent, Place
 QLineEdit* TextBox::qedit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextBox::Text() const { return qedit()->text().toStdString(); }
 void TextBox::setText(const std::string& text) { qedit()->setText(qs(text)); }
-void TextBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qedit(), fore, back, true); }
+void TextBox::setColors(std::uint32_t fore, std::uint32_t back) {
+    QLineEdit* e = qedit();
+    setTextColours(e, fore, back, true);
+    // Under the program's style sheet a line edit paints its panel from the
+    // style, not from its palette: the colours must be a rule of its own.
+    e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
+                         .arg(qcolor(fore).name(), qcolor(back).name()));
+}
+
+void TextBox::setAlignment(int a) {
+    qedit()->setAlignment((a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+}
 void TextBox::setFont(const QFont& f) { qedit()->setFont(f); }
 void TextBox::setFocus() { qedit()->setFocus(Qt::OtherFocusReason); }
 

@@ -78,6 +78,7 @@ public:
     std::string Text() const;
     void setText(const std::string& text);
     void setColors(std::uint32_t fore, std::uint32_t back);
+    void setAlignment(int alignment);
     void setFont(const QFont& font);
     void setFocus();
     QLineEdit* qedit() const;
