@@ -119,7 +119,11 @@ void FileOpenForm::dlb_Drive_Change() {
 }
 
 // The preview stays: it is the file clicked last, wherever the lists are now.
-void FileOpenForm::dir_Directory_Change() { flb_Files->setPath(dir_Directory->Path()); }
+// The folder list reaches up past a volume's top, so the drive list follows it.
+void FileOpenForm::dir_Directory_Change() {
+    flb_Files->setPath(dir_Directory->Path());
+    dlb_Drive->setDrive(dir_Directory->Path());
+}
 
 void FileOpenForm::flb_Files_Click() {
     const std::string name = flb_Files->FileName();
