@@ -31,6 +31,7 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
             l->setForeColor(s.fore.value_or(kBlack));
             if (s.back) l->setBackColor(*s.back);
             l->setAlignment(s.alignment);
+            if (s.elide) l->setElided(true);
             return l;
         }
         case Kind::Picture: {

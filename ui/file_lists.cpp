@@ -62,11 +62,9 @@ void setListColours(QWidget* w, std::uint32_t fore, std::uint32_t back) {
     QPalette p = w->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, qcolor(fore));
     for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) p.setColor(role, qcolor(back));
-    // The selected row turns the colours round, so it reads on any style.
-    p.setColor(QPalette::Highlight, qcolor(fore));
-    p.setColor(QPalette::HighlightedText, qcolor(back));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    setSelectionColours(w);
 }
 
 QListWidget* newList(QWidget* parent) {

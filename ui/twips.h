@@ -30,4 +30,8 @@ inline constexpr std::uint32_t kBrightGold = 0xEAC35C; // RGB(234,195,92): their
 inline constexpr std::uint32_t kStone = 0xA88F79;      // RGB(168,143,121): points labels, connectors
 inline constexpr std::uint32_t kOrange = 0xFF8000;     // RGB(255,128,0)
 
+// The selected row of every list of the program, whatever its own colours.
+inline constexpr std::uint32_t kSelectionBack = kPaleGold;
+inline constexpr std::uint32_t kSelectionText = kBlack;
+
 }  // namespace skw::ui

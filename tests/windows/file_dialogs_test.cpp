@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -511,6 +512,29 @@ TEST_F(FileDialogs, ClickingAFilePreviewsIt) {
     EXPECT_EQ(d.lbl_CharLevel->Caption(), "File");
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(loaded(kFileOpenName));
+}
+
+TEST_F(FileDialogs, ANameTooLongForItsLabelIsCutShortOnScreenAndKeptWhole) {
+    const std::string longName = "a plan with a name far too long for the little label beside the list.txt";
+    write(in(longName), kPlan);
+    write(in("bone.txt"), kPlan);
+    auto& d = openDialog();
+    QLabel* shown = d.lbl_FileName->qlabel();
+
+    clickFile(*d.flb_Files, longName);
+    EXPECT_EQ(d.lbl_FileName->Caption(), longName);
+    EXPECT_EQ(shown->text().toStdString(), longName) << "read out whole";
+    EXPECT_EQ(shown->toolTip().toStdString(), longName);
+    const QString drawn = QString::fromStdString(d.lbl_FileName->shownText());
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_TRUE(QString::fromStdString(longName).startsWith(drawn.chopped(1)));
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(drawn), shown->contentsRect().width()) << "one line that fits";
+    EXPECT_FALSE(shown->wordWrap());
+    EXPECT_EQ(d.lbl_CharClass->Caption(), "Necromancer");
+
+    clickFile(*d.flb_Files, "bone.txt");
+    EXPECT_EQ(d.lbl_FileName->shownText(), "bone.txt") << "a name that fits is drawn as it is";
+    EXPECT_EQ(shown->toolTip().toStdString(), "");
 }
 
 TEST_F(FileDialogs, APreviewStaysWhenTheFolderChanges) {

@@ -661,8 +661,8 @@ TEST_F(RandomGeneratorTest, TheLevelBoxesDrawCentredGoldOnTheHighlight) {
         box->setText("7");
         const QImage img = box->widget()->grab().toImage();
         ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(234, 195, 92)) << "no frame, the highlight to the edge";
-        EXPECT_EQ(QColor(img.pixel(img.width() - 1, img.height() - 1)), QColor(234, 195, 92));
+        EXPECT_EQ(QColor(img.pixel(0, 0)).name().toStdString(), "#eac35c") << "no frame, the highlight to the edge";
+        EXPECT_EQ(QColor(img.pixel(img.width() - 1, img.height() - 1)).name().toStdString(), "#eac35c");
         int inkLeft = img.width(), inkRight = -1, darkest = 255, outside = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
