@@ -1,12 +1,14 @@
 // What the five class windows show in the same places: the class name, as
-// each window's table aligns it.
+// each window's table aligns it, and the one notice at the bottom.
 
 #include <algorithm>
 #include <string>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
+#include "rules/core/class_window_style.h"
 #include "rules/core/formulas.h"
 #include "tests/windows/fakes.h"
 #include "ui/controls.h"
@@ -63,6 +65,32 @@ TEST_F(ClassWindowLooks, TheClassNameStandsAsEachWindowTableAlignsIt) {
             EXPECT_LE(left, 3) << "starts at the label's left edge";
             EXPECT_GT(shot.width() - 1 - right, left + 10) << "the room left over lies on the right";
         }
+        ui::Forms::unloadAll();
+        testing::flushDeletes();
+    }
+}
+
+TEST_F(ClassWindowLooks, EveryWindowShowsOneNoticeLineNamingTheMaker) {
+    const std::string first = "All information is subject to change.";
+    for (CharClass c : kAllClasses) {
+        SCOPED_TRACE(classWindowName(c));
+        auto& notice = window(c).get<ui::Label>("lbl_Notice");
+        const std::string text = notice.Caption();
+        EXPECT_EQ(text, class_style::kNotice) << "one text for all five";
+        EXPECT_EQ(text.rfind(first, 0), 0u);
+        EXPECT_NE(text.find("Emberwatch", first.size()), std::string::npos) << "names the holder of the rights";
+        EXPECT_NE(text.find("rights"), std::string::npos);
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+
+        QLabel* drawn = notice.qlabel();
+        EXPECT_EQ(notice.Width(), 11100);
+        EXPECT_EQ(drawn->font().family(), "Arial");
+        EXPECT_EQ(drawn->font().pixelSize(), 11) << "8.25 points";
+        const QFontMetrics metrics(drawn->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), drawn->contentsRect().width())
+            << "fits the label on one line";
+        EXPECT_LE(drawn->heightForWidth(drawn->width()), metrics.lineSpacing() + 1) << "drawn as one line";
         ui::Forms::unloadAll();
         testing::flushDeletes();
     }
