@@ -26,7 +26,8 @@ constexpr ui::FontSpec kTextFont{"MS Sans Serif", 8.25, false};
 
 // Each button picture lies beneath its label.
 const ControlSpec kControls[] = {
-    {.name = "lbl_FileName", .left = 5745, .top = 690, .width = 2025, .height = 225, .font = kTextFont, .fore = kPale},
+    {.name = "lbl_FileName", .left = 5745, .top = 690, .width = 2025, .height = 225, .font = kTextFont, .fore = kPale,
+     .elide = true},
     {.name = "lbl_Class", .left = 6150, .top = 1155, .width = 1500, .height = 225, .caption = "Char Class",
      .font = kTextFont, .fore = kPale, .back = ui::kBlack},
     {.name = "lbl_CharClass", .left = 6150, .top = 1410, .width = 1500, .height = 225, .font = kTextFont,
@@ -120,7 +121,11 @@ void FileOpenForm::dlb_Drive_Change() {
 }
 
 // The preview stays: it is the file clicked last, wherever the lists are now.
-void FileOpenForm::dir_Directory_Change() { flb_Files->setPath(dir_Directory->Path()); }
+// The folder list reaches up past a volume's top, so the drive list follows it.
+void FileOpenForm::dir_Directory_Change() {
+    flb_Files->setPath(dir_Directory->Path());
+    dlb_Drive->setDrive(dir_Directory->Path());
+}
 
 void FileOpenForm::flb_Files_Click() {
     const std::string name = flb_Files->FileName();

@@ -113,7 +113,11 @@ void FileSaveForm::dlb_Drive_Change() {
     if (!dir_Directory->setPath(dlb_Drive->Drive())) dlb_Drive->setDrive(dir_Directory->Path());
 }
 
-void FileSaveForm::dir_Directory_Change() { flb_Files->setPath(dir_Directory->Path()); }
+// The folder list reaches up past a volume's top, so the drive list follows it.
+void FileSaveForm::dir_Directory_Change() {
+    flb_Files->setPath(dir_Directory->Path());
+    dlb_Drive->setDrive(dir_Directory->Path());
+}
 
 void FileSaveForm::flb_Files_Click() {
     const std::string name = flb_Files->FileName();

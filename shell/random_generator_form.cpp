@@ -46,7 +46,7 @@ const ControlSpec kControls[] = {
     // The per-skill cap is never offered: its box stays "0".
     {.name = "Label3", .left = 510, .top = 2025, .width = 1860, .height = 225, .caption = "Limit skills to max this level", .font = kDialogFont, .fore = kNormal, .visible = false, .container = kTreePage},
     {.name = "Label4", .left = 795, .top = 2220, .width = 1275, .height = 225, .caption = "0 = No Cap", .font = kSmallPrint, .fore = kNormal, .alignment = ui::vbCenter, .visible = false, .container = kTreePage},
-    {.name = "txt_SkillCap", .kind = Kind::TextBox, .left = 1170, .top = 2400, .width = 435, .height = 225, .caption = "0", .font = kDialogFont, .fore = kBlack, .back = kHighlight, .visible = false, .container = kTreePage},
+    {.name = "txt_SkillCap", .kind = Kind::TextBox, .left = 1170, .top = 2400, .width = 435, .height = 225, .caption = "0", .font = kDialogFont, .fore = kNormal, .back = kHighlight, .alignment = ui::vbCenter, .visible = false, .container = kTreePage},
 
     {.name = "fr_CharacterSelect", .kind = Kind::Frame, .left = 615, .top = 135, .width = 2625, .height = 2625, .back = kBlack},
     {.name = "opt_Amazon", .kind = Kind::OptionButton, .left = 735, .top = 45, .width = 1320, .height = 285, .caption = "Amazon", .font = kDialogFont, .fore = kNormal, .back = kBlack, .container = kCharacterPage},
@@ -57,7 +57,7 @@ const ControlSpec kControls[] = {
     {.name = "opt_Random", .kind = Kind::OptionButton, .left = 735, .top = 1620, .width = 1320, .height = 285, .caption = "Random", .font = kDialogFont, .fore = kNormal, .back = kBlack, .container = kCharacterPage},
     {.name = "Label1", .left = 750, .top = 2040, .width = 1275, .height = 225, .caption = "Up To This Level:", .font = kDialogFont, .fore = kNormal, .container = kCharacterPage},
     {.name = "Label2", .left = 750, .top = 2235, .width = 1275, .height = 225, .caption = "0 = Random level", .font = kSmallPrint, .fore = kNormal, .alignment = ui::vbCenter, .container = kCharacterPage},
-    {.name = "txt_Level", .kind = Kind::TextBox, .left = 1170, .top = 2400, .width = 435, .height = 225, .caption = "0", .font = kDialogFont, .fore = kBlack, .back = kHighlight, .tooltip = "0 to 99, 0 = Random level", .container = kCharacterPage},
+    {.name = "txt_Level", .kind = Kind::TextBox, .left = 1170, .top = 2400, .width = 435, .height = 225, .caption = "0", .font = kDialogFont, .fore = kNormal, .back = kHighlight, .alignment = ui::vbCenter, .tooltip = "0 to 99, 0 = Random level", .container = kCharacterPage},
 
     {.name = "Image3", .kind = Kind::Picture, .left = 780, .top = 2745, .width = 1200, .height = 375, .picture = "tab_button"},
     {.name = "lbl_CharacterTab", .left = 1035, .top = 2820, .width = 750, .height = 210, .caption = "Character", .font = kTabFont, .fore = kNormal, .alignment = ui::vbCenter},
@@ -154,10 +154,7 @@ void RandomGeneratorForm::bindControls() {
     // The opening state is set before any handler listens.
     opt_Random->setValue(true);
     chb_All->setValue(1);
-    for (QLineEdit* box : {txt_Level->qedit(), txt_SkillCap->qedit()}) {
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-    }
+    for (QLineEdit* box : {txt_Level->qedit(), txt_SkillCap->qedit()}) box->setFrame(false);
     // On black the toolkit's own marks would vanish: draw them in the
     // dialog's gold.
     const QString options = QString::fromStdString(optionMarks()), checks = QString::fromStdString(checkMarks());

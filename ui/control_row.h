@@ -32,6 +32,7 @@ struct ControlSpec {
     const char* tooltip = nullptr;
     int penWidth = 1;               // lines and shape borders, in pixels
     const char* container = nullptr;  // a frame of the same table, or the form
+    bool elide = false;               // a label's one line, cut short with an ellipsis when too long
 };
 
 }  // namespace skw::ui

@@ -31,6 +31,7 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
             l->setForeColor(s.fore.value_or(kBlack));
             if (s.back) l->setBackColor(*s.back);
             l->setAlignment(s.alignment);
+            if (s.elide) l->setElided(true);
             return l;
         }
         case Kind::Picture: {
@@ -48,6 +49,7 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
             auto t = std::make_unique<TextBox>(form, s.name, s.index, parent, place, s.caption);
             if (s.font.family) t->setFont(font(s.font.family, s.font.points, s.font.bold));
             t->setColors(s.fore.value_or(kBlack), s.back.value_or(kWhite));
+            t->setAlignment(s.alignment);
             return t;
         }
         case Kind::CheckBox: {

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/form.h"
 #include "ui/list_rows.h"
@@ -38,6 +40,17 @@ void setTextColours(QWidget* w, std::uint32_t fore, std::uint32_t back, bool opa
     w->setPalette(p);
     w->setAutoFillBackground(opaque);
 }
+
+}  // namespace
+
+void setSelectionColours(QWidget* list) {
+    QPalette p = list->palette();
+    p.setColor(QPalette::Highlight, qcolor(kSelectionBack));
+    p.setColor(QPalette::HighlightedText, qcolor(kSelectionText));
+    list->setPalette(p);
+}
+
+namespace {
 
 template <class W>
 W* placed(Control& c, W* w, Place place) {
@@ -85,12 +98,56 @@ protected:
     }
 };
 
+// A label that can draw a caption too long for it on one line, cut short
+// with an ellipsis. Its text stays the whole caption, so assistive
+// technology reads all of it, and the tooltip then shows it in full.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool elide() const { return elide_; }
+    void setElide(bool on) {
+        elide_ = on;
+        setWordWrap(!on);
+        refresh();
+    }
+    QString shown() const {
+        return elide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()) : text();
+    }
+    // The caption or the size or the font changed.
+    void refresh() {
+        if (elide_) setToolTip(shown() == text() ? QString() : text());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!elide_) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), shown(), foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        refresh();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange) refresh();
+    }
+
+private:
+    bool elide_ = false;
+};
+
 }  // namespace
 
 // ---- Label ----
 
 Label::Label(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
-    : Control(form, std::move(name), index, new QLabel(parentOr(form, parent)), MousePolicy::Consume) {
+    : Control(form, std::move(name), index, new CaptionLabel(parentOr(form, parent)), MousePolicy::Consume) {
     QLabel* l = qlabel();
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
@@ -105,8 +162,15 @@ QLabel* Label::qlabel() const { return static_cast<QLabel*>(widget()); }
 
 void Label::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    if (QLabel* l = qlabel()) l->setText(display(caption_));
+    if (auto* l = static_cast<CaptionLabel*>(qlabel())) {
+        l->setText(display(caption_));
+        l->refresh();
+    }
 }
+
+void Label::setElided(bool elided) { static_cast<CaptionLabel*>(qlabel())->setElide(elided); }
+
+std::string Label::shownText() const { return static_cast<CaptionLabel*>(qlabel())->shown().toStdString(); }
 
 void Label::setForeColor(std::uint32_t rgb) {
     fore_ = rgb;
@@ -181,7 +245,10 @@ std::string ListBox::List(int index) const { return rowText(qlist(), index); }
 int ListBox::ListIndex() const { return selectedRow(qlist()); }
 void ListBox::setListIndex(int index) { selectRow(qlist(), index); }
 
-void ListBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qlist(), fore, back, true); }
+void ListBox::setColors(std::uint32_t fore, std::uint32_t back) {
+    setTextColours(qlist(), fore, back, true);
+    setSelectionColours(qlist());
+}
 void ListBox::setFont(const QFont& f) { qlist()->setFont(f); }
 
 // ---- TextBox ----
@@ -200,7 +267,19 @@ TextBox::TextBox(Form& form, std::string name, int index, QWidget* parent, Place
 QLineEdit* TextBox::qedit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextBox::Text() const { return qedit()->text().toStdString(); }
 void TextBox::setText(const std::string& text) { qedit()->setText(qs(text)); }
-void TextBox::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(qedit(), fore, back, true); }
+void TextBox::setColors(std::uint32_t fore, std::uint32_t back) {
+    QLineEdit* e = qedit();
+    setTextColours(e, fore, back, true);
+    // Under the program's style sheet a line edit paints its panel from the
+    // style, not from its palette: the colours must be a rule of its own.
+    e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
+                         .arg(qcolor(fore).name(), qcolor(back).name()));
+}
+
+void TextBox::setAlignment(int a) {
+    qedit()->setAlignment((a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+}
 void TextBox::setFont(const QFont& f) { qedit()->setFont(f); }
 void TextBox::setFocus() { qedit()->setFocus(Qt::OtherFocusReason); }
 

@@ -22,6 +22,9 @@ class QPushButton;
 
 namespace skw::ui {
 
+// Gives a list the program's one look for its selected row.
+void setSelectionColours(QWidget* list);
+
 // Where a control lies: the form itself or a frame on it.
 struct Place {
     int left, top, width, height;  // twips
@@ -38,6 +41,10 @@ public:
     void setBackColor(std::uint32_t rgb);  // makes the label opaque
     void setAlignment(int alignment);
     void setFont(const QFont& font);
+    // One line, and a caption too long for it drawn cut short with an
+    // ellipsis; Caption() and the text read out stay whole.
+    void setElided(bool elided);
+    std::string shownText() const;  // what the label draws
     QLabel* qlabel() const;
 
 private:
@@ -78,6 +85,7 @@ public:
     std::string Text() const;
     void setText(const std::string& text);
     void setColors(std::uint32_t fore, std::uint32_t back);
+    void setAlignment(int alignment);
     void setFont(const QFont& font);
     void setFocus();
     QLineEdit* qedit() const;

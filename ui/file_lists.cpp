@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QStyledItemDelegate>
 
+#include "ui/folder_icons.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/services.h"
@@ -60,11 +62,9 @@ void setListColours(QWidget* w, std::uint32_t fore, std::uint32_t back) {
     QPalette p = w->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, qcolor(fore));
     for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) p.setColor(role, qcolor(back));
-    // The selected row turns the colours round, so it reads on any style.
-    p.setColor(QPalette::Highlight, qcolor(fore));
-    p.setColor(QPalette::HighlightedText, qcolor(back));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    setSelectionColours(w);
 }
 
 QListWidget* newList(QWidget* parent) {
@@ -78,6 +78,60 @@ QListWidget* newList(QWidget* parent) {
 }
 
 QWidget* parentOr(Form& form, QWidget* parent) { return parent ? parent : &form; }
+
+// What a folder list row holds besides its text.
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kLevelRole = Qt::UserRole + 1;
+
+// Each level of a folder list is drawn one step further in; a deep folder
+// never pushes its names out of a narrow list.
+class LevelIndent : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kStep = 8;  // pixels per level
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        o.rect.setLeft(o.rect.left() + indent(index, option.rect.width()));
+        QStyledItemDelegate::paint(p, o, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.rwidth() += indent(index, option.rect.width());
+        return s;
+    }
+
+private:
+    static int indent(const QModelIndex& index, int rowWidth) {
+        const int wanted = index.data(kLevelRole).toInt() * kStep;
+        return rowWidth > 0 ? std::min(wanted, rowWidth / 3) : wanted;
+    }
+};
+
+// The folders from the root down to `path`, the root first.
+std::vector<std::string> wayDown(const std::string& path) {
+    std::vector<std::string> out;
+    QString p = qs(path);
+    while (true) {
+        out.push_back(p.toStdString());
+        if (QDir(p).isRoot()) break;
+        const QString up = QFileInfo(p).absolutePath();
+        if (up == p) break;
+        p = up;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QListWidgetItem* folderRow(const std::string& path, int level, bool open) {
+    const QString name = QDir(qs(path)).isRoot() ? qs(path) : QFileInfo(qs(path)).fileName();
+    auto* item = new QListWidgetItem(folderIcon(open), name);
+    item->setData(kPathRole, qs(path));
+    item->setData(kLevelRole, level);
+    item->setToolTip(qs(path));
+    if (open) item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("current folder"));
+    return item;
+}
 
 }  // namespace
 
@@ -193,9 +247,11 @@ void DriveList::setFont(const QFont& f) { qcombo()->setFont(f); }
 DirList::DirList(Form& form, std::string name, int index, QWidget* parent, Place place)
     : Control(form, std::move(name), index, newList(parentOr(form, parent)), MousePolicy::Native) {
     move(place.left, place.top, place.width, place.height);
+    QListWidget* l = qlist();
+    l->setItemDelegate(new LevelIndent(l));
+    l->setIconSize(kFolderIconSize);
     // Enter and a double click activate a row.
-    QObject::connect(qlist(), &QListWidget::itemActivated, qlist(),
-                     [this](QListWidgetItem* item) { open(qlist()->row(item)); });
+    QObject::connect(l, &QListWidget::itemActivated, l, [this](QListWidgetItem* item) { open(qlist()->row(item)); });
 }
 
 QListWidget* DirList::qlist() const { return static_cast<QListWidget*>(widget()); }
@@ -208,8 +264,13 @@ bool DirList::setPath(const std::string& path) {
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     QListWidget* l = qlist();
     l->clear();
-    if (!dir.isRoot()) l->addItem(QStringLiteral(".."));
-    l->addItems(folders);
+    const std::vector<std::string> way = wayDown(p);
+    for (std::size_t i = 0; i < way.size(); ++i) l->addItem(folderRow(way[i], int(i), i + 1 == way.size()));
+    for (const QString& f : folders) l->addItem(folderRow(joinPath(p, f.toStdString()), int(way.size()), false));
+    currentRow_ = int(way.size()) - 1;
+    // Where the list stands is what the user looks for first.
+    l->setCurrentRow(currentRow_);
+    l->scrollToItem(l->item(currentRow_), QAbstractItemView::PositionAtCenter);
     l->setToolTip(qs(p));
     l->setAccessibleDescription(qs(p));
     const bool moved = p != path_;
@@ -220,15 +281,26 @@ bool DirList::setPath(const std::string& path) {
 
 int DirList::ListCount() const { return qlist()->count(); }
 std::string DirList::List(int index) const { return rowText(qlist(), index); }
+
+std::string DirList::rowPath(int index) const {
+    const QListWidgetItem* item = index >= 0 ? qlist()->item(index) : nullptr;
+    return item ? item->data(kPathRole).toString().toStdString() : std::string();
+}
+
+int DirList::rowLevel(int index) const {
+    const QListWidgetItem* item = index >= 0 ? qlist()->item(index) : nullptr;
+    return item ? item->data(kLevelRole).toInt() : -1;
+}
+
+int DirList::currentRow() const { return currentRow_; }
 int DirList::ListIndex() const { return selectedRow(qlist()); }
 void DirList::setListIndex(int index) { selectRow(qlist(), index); }
 
 void DirList::open(int index) {
-    if (index < 0 || index >= ListCount()) return;
-    const std::string row = List(index);
-    const std::string target = row == ".." ? QFileInfo(qs(path_)).absolutePath().toStdString() : joinPath(path_, row);
+    const std::string target = rowPath(index);
+    if (target.empty()) return;
     if (!setPath(target))
-        MsgBox("The folder " + absoluteClean(target) + " cannot be read.", vbOKOnly, kFolderUnreadableTitle, &form());
+        MsgBox("The folder " + target + " cannot be read.", vbOKOnly, kFolderUnreadableTitle, &form());
 }
 
 void DirList::setColors(std::uint32_t fore, std::uint32_t back) { setListColours(qlist(), fore, back); }

@@ -82,8 +82,10 @@ private:
     int chosen_ = -1;
 };
 
-// The folders one step from the current one: ".." (except at the root) and
-// the subfolders, by name. A double click or Enter on a row moves there.
+// The current folder as a way down from the top: one row for each folder
+// from the root ("/") to the current one, which shows open and is selected,
+// then the current folder's subfolders by name, one step further in. A
+// double click or Enter on any row moves there.
 class DirList : public Control {
 public:
     DirList(Form& form, std::string name, int index, QWidget* parent, Place place);
@@ -95,8 +97,11 @@ public:
     bool setPath(const std::string& path);
 
     int ListCount() const;
-    std::string List(int index) const;  // the row's text, ".." or a folder name
-    int ListIndex() const;              // the selected row, -1 when none
+    std::string List(int index) const;  // the row's text: "/" for the root, else the folder's name
+    std::string rowPath(int index) const;  // the folder the row stands for; empty outside the list
+    int rowLevel(int index) const;         // how far in the row is drawn: 0 for the root; -1 outside
+    int currentRow() const;                // the row of the current folder
+    int ListIndex() const;                 // the selected row, -1 when none
     void setListIndex(int index);
     // As the user's double click does: moves to the row's folder, or reports
     // that it cannot be read and stays.
@@ -110,6 +115,7 @@ public:
 
 private:
     std::string path_;
+    int currentRow_ = -1;
 };
 
 // The files of a folder whose names match the pattern, by name.

@@ -16,6 +16,10 @@ inline constexpr std::uint32_t kBrightGold = 0xEAC35C; // RGB(234,195,92): their
 inline constexpr std::uint32_t kStone = 0xA88F79;      // RGB(168,143,121): points labels, connectors
 inline constexpr std::uint32_t kOrange = 0xFF8000;     // RGB(255,128,0)
 
+// The selected row of every list of the program, whatever its own colours.
+inline constexpr std::uint32_t kSelectionBack = kPaleGold;
+inline constexpr std::uint32_t kSelectionText = kBlack;
+
 // A colour as a style sheet writes it: "rgb(191,133,49)".
 inline std::string styleColour(std::uint32_t rgb) {
     return "rgb(" + std::to_string((rgb >> 16) & 0xff) + "," + std::to_string((rgb >> 8) & 0xff) + "," +

@@ -28,7 +28,7 @@ const ControlSpec kControls[] = {
     {.name = "lb_SkillsPerLevel", .kind = Kind::ListBox, .left = 540, .top = 5985, .width = 3765, .height = 2550, .font = kArial, .fore = kWhite, .back = kBlack},
     {.name = "lbl_Description", .left = 4440, .top = 5985, .width = 7215, .height = 2520, .font = kArial, .fore = kWhite},
     {.name = "lbl_UnAvail", .left = 30, .top = 5505, .width = 11925, .height = 255, .font = kArial, .fore = kWhite, .alignment = ui::vbCenter, .visible = false},
-    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Paladin", .font = kClassNameFont, .fore = kWhite, .alignment = ui::vbCenter},
+    {.name = "lbl_Char", .left = 915, .top = 5265, .width = 2175, .height = 285, .caption = "Paladin", .font = kClassNameFont, .fore = kWhite},
     {.name = "lbl_CharLevel", .left = 3075, .top = 5340, .width = 1845, .height = 210, .caption = "Level: 1", .font = kStatusFont, .fore = kWhite},
     {.name = "lbl_SkillLevel", .left = 5010, .top = 5340, .width = 1845, .height = 210, .caption = "Skill Points: 0", .font = kStatusFont, .fore = kWhite, .visible = false},
     {.name = "lbl_Reserved", .left = 7125, .top = 5340, .width = 2070, .height = 210, .caption = "Reserved Points: 0", .font = kStatusFont, .fore = kWhite},

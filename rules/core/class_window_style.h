@@ -18,9 +18,9 @@ inline constexpr ui::FontSpec kArial{"Arial", 8.25, false};
 inline constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
 inline constexpr ui::FontSpec kClassNameFont{"Exocet", 12, true};
 
-// The fixed line at the bottom of every class window.
+// The fixed line at the bottom of every class window: one line, naming the
+// game's maker as the holder of its rights.
 inline constexpr const char* kNotice =
-    "All information is subject to change.  Left click a skill to add a point; right click it to reserve points, "
-    "take quest points or see its statistics.";
+    "All information is subject to change.  Vauldrin II and all rights to it are held by Emberwatch.";
 
 }  // namespace skw::class_style

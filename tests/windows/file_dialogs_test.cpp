@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -75,6 +76,21 @@ protected:
         for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
         return out;
     }
+    // The folder list's rows from the root down to `path`: "/", then each
+    // folder's name; `below` are the subfolders listed after them.
+    static std::vector<std::string> wayDownTo(const std::string& path, std::vector<std::string> below = {}) {
+        std::vector<std::string> out{"/"};
+        for (const QString& part : QString::fromStdString(path).split(u'/', Qt::SkipEmptyParts))
+            out.push_back(part.toStdString());
+        out.insert(out.end(), below.begin(), below.end());
+        return out;
+    }
+    static int rowOfPath(const ui::DirList& l, const std::string& path) {
+        for (int i = 0; i < l.ListCount(); ++i)
+            if (l.rowPath(i) == path) return i;
+        ADD_FAILURE() << path << " is not listed";
+        return -1;
+    }
     template <class List>
     static int rowOf(const List& l, const std::string& text) {
         for (int i = 0; i < l.ListCount(); ++i)
@@ -106,6 +122,7 @@ protected:
     void clickFile(ui::FileList& l, const std::string& name) { clickRow(l.qlist(), rowOf(l, name)); }
     void doubleClickFile(ui::FileList& l, const std::string& name) { doubleClickRow(l.qlist(), rowOf(l, name)); }
     void enterFolder(ui::DirList& l, const std::string& name) { doubleClickRow(l.qlist(), rowOf(l, name)); }
+    void goTo(ui::DirList& l, const std::string& path) { doubleClickRow(l.qlist(), rowOfPath(l, path)); }
 
     SkillTreeForm& necro() { return ui::Forms::get<SkillTreeForm>("frm_NecroSkill"); }
     FileOpenForm& openDialog() {
@@ -148,7 +165,9 @@ TEST_F(FileDialogs, ListsOpenInTheCurrentFolderWithOnlyTxtFiles) {
         EXPECT_EQ(drive.Drive(), root) << "the longest root holding the folder";
         EXPECT_EQ(rows(drive), (std::vector<std::string>{"/", root, root + "/no-medium"}));
         EXPECT_EQ(folders.Path(), root);
-        EXPECT_EQ(rows(folders), (std::vector<std::string>{"..", "archive", "Builds", "d.txt"}));
+        EXPECT_EQ(rows(folders), wayDownTo(root, {"archive", "Builds", "d.txt"}));
+        EXPECT_EQ(folders.rowPath(folders.currentRow()), root);
+        EXPECT_EQ(folders.ListIndex(), folders.currentRow()) << "the current folder is the selected row";
         EXPECT_EQ(files.Path(), root);
         EXPECT_EQ(files.Pattern(), "*.txt");
         EXPECT_EQ(rows(files), (std::vector<std::string>{"A.txt", "b.txt"}));
@@ -164,14 +183,48 @@ TEST_F(FileDialogs, FolderListMovesTheFileListDownAndUp) {
     auto& d = openDialog();
     enterFolder(*d.dir_Directory, "Builds");
     EXPECT_EQ(d.dir_Directory->Path(), root + "/Builds");
-    EXPECT_EQ(rows(*d.dir_Directory), (std::vector<std::string>{"..", "old"}));
+    EXPECT_EQ(rows(*d.dir_Directory), wayDownTo(root + "/Builds", {"old"}));
     EXPECT_EQ(rows(*d.flb_Files), (std::vector<std::string>{"deep.txt"}));
     // Enter on a row moves as the double click does.
-    d.dir_Directory->setListIndex(0);
+    d.dir_Directory->setListIndex(rowOfPath(*d.dir_Directory, root));
     key(d.dir_Directory->qlist(), Qt::Key_Return);
     EXPECT_EQ(d.dir_Directory->Path(), root);
     EXPECT_EQ(rows(*d.flb_Files), (std::vector<std::string>{"top.txt"}));
     EXPECT_TRUE(loaded(kFileOpenName)) << "Enter in the folder list is the list's own";
+    // Enter on the current folder stays where it is.
+    key(d.dir_Directory->qlist(), Qt::Key_Return);
+    EXPECT_EQ(d.dir_Directory->Path(), root);
+    EXPECT_EQ(rows(*d.flb_Files), (std::vector<std::string>{"top.txt"}));
+}
+
+TEST_F(FileDialogs, ADoubleClickOnAFolderAboveMovesBothListsUpAndTheDriveFollows) {
+    makeFolder("Builds/old");
+    write(in("top.txt"), "x");
+    for (bool save : {false, true}) {
+        ui::Forms::unloadAll();
+        ui::Form& f = save ? static_cast<ui::Form&>(ui::Forms::get(kFileSaveName)) : ui::Forms::get(kFileOpenName);
+        auto& drive = f.get<ui::DriveList>("dlb_Drive");
+        auto& folders = f.get<ui::DirList>("dir_Directory");
+        auto& files = f.get<ui::FileList>("flb_Files");
+        enterFolder(folders, "Builds");
+        enterFolder(folders, "old");
+        ASSERT_EQ(folders.Path(), root + "/Builds/old");
+        EXPECT_EQ(files.ListCount(), 0);
+
+        goTo(folders, root);  // two steps up at once
+        EXPECT_EQ(folders.Path(), root);
+        EXPECT_EQ(rows(folders), wayDownTo(root, {"Builds"}));
+        EXPECT_EQ(rows(files), (std::vector<std::string>{"top.txt"}));
+        EXPECT_EQ(drive.Drive(), root);
+
+        // Above the volume's top the drive list shows the drive that holds the folder.
+        goTo(folders, "/");
+        EXPECT_EQ(folders.Path(), "/");
+        EXPECT_EQ(files.Path(), "/");
+        EXPECT_EQ(drive.Drive(), "/");
+        EXPECT_EQ(drive.qcombo()->currentIndex(), rowOf(drive, "/"));
+        EXPECT_TRUE(fakes->messages->shown.empty());
+    }
 }
 
 TEST_F(FileDialogs, DriveListMovesTheFolderList) {
@@ -179,7 +232,9 @@ TEST_F(FileDialogs, DriveListMovesTheFolderList) {
     d.dlb_Drive->choose(rowOf(*d.dlb_Drive, "/"));
     EXPECT_EQ(d.dlb_Drive->Drive(), "/");
     EXPECT_EQ(d.dir_Directory->Path(), "/");
-    EXPECT_NE(d.dir_Directory->List(0), "..") << "the root has no parent";
+    EXPECT_EQ(d.dir_Directory->List(0), "/") << "the root is the only folder on the way down";
+    EXPECT_EQ(d.dir_Directory->currentRow(), 0);
+    for (int i = 1; i < d.dir_Directory->ListCount(); ++i) EXPECT_EQ(d.dir_Directory->rowLevel(i), 1);
     EXPECT_EQ(d.flb_Files->Path(), "/");
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
@@ -457,6 +512,29 @@ TEST_F(FileDialogs, ClickingAFilePreviewsIt) {
     EXPECT_EQ(d.lbl_CharLevel->Caption(), "File");
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(loaded(kFileOpenName));
+}
+
+TEST_F(FileDialogs, ANameTooLongForItsLabelIsCutShortOnScreenAndKeptWhole) {
+    const std::string longName = "a plan with a name far too long for the little label beside the list.txt";
+    write(in(longName), kPlan);
+    write(in("bone.txt"), kPlan);
+    auto& d = openDialog();
+    QLabel* shown = d.lbl_FileName->qlabel();
+
+    clickFile(*d.flb_Files, longName);
+    EXPECT_EQ(d.lbl_FileName->Caption(), longName);
+    EXPECT_EQ(shown->text().toStdString(), longName) << "read out whole";
+    EXPECT_EQ(shown->toolTip().toStdString(), longName);
+    const QString drawn = QString::fromStdString(d.lbl_FileName->shownText());
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_TRUE(QString::fromStdString(longName).startsWith(drawn.chopped(1)));
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(drawn), shown->contentsRect().width()) << "one line that fits";
+    EXPECT_FALSE(shown->wordWrap());
+    EXPECT_EQ(d.lbl_CharClass->Caption(), "Necromancer");
+
+    clickFile(*d.flb_Files, "bone.txt");
+    EXPECT_EQ(d.lbl_FileName->shownText(), "bone.txt") << "a name that fits is drawn as it is";
+    EXPECT_EQ(shown->toolTip().toStdString(), "");
 }
 
 TEST_F(FileDialogs, APreviewStaysWhenTheFolderChanges) {

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
@@ -24,6 +26,7 @@
 #include "shell/random_generator_form.h"
 #include "skilltree/skill_tree_form.h"
 #include "tests/windows/fakes.h"
+#include "tests/windows/program_look_scope.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -645,6 +648,38 @@ TEST_F(RandomGeneratorTest, HoverLightsOneLabelButtonAndTheBackgroundClearsThem)
     d.lbl_SkillTreeTab_Click();
     hover(*d.fr_TreeSelect);
     for (ui::Label* l : labels) EXPECT_EQ(l->ForeColor(), kNormal);
+}
+
+// What reaches the screen under the program's own style sheet: the level box
+// and the cap box that looks like it are centred gold on the highlight, with
+// no frame, and nothing darker than the gold (black text would be).
+TEST_F(RandomGeneratorTest, TheLevelBoxesDrawCentredGoldOnTheHighlight) {
+    ProgramLookScope look;
+    RandomGeneratorForm& d = open();
+    for (ui::TextBox* box : {d.txt_Level, d.txt_SkillCap}) {
+        SCOPED_TRACE(box->name());
+        box->setText("7");
+        const QImage img = box->widget()->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(QColor(img.pixel(0, 0)).name().toStdString(), "#eac35c") << "no frame, the highlight to the edge";
+        EXPECT_EQ(QColor(img.pixel(img.width() - 1, img.height() - 1)).name().toStdString(), "#eac35c");
+        int inkLeft = img.width(), inkRight = -1, darkest = 255, outside = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c(img.pixel(x, y));
+                darkest = std::min(darkest, c.red());
+                if (c == QColor(234, 195, 92)) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                // Every drawn pixel lies between the text colour and the highlight.
+                if (c.red() < 189 || c.green() < 131 || c.blue() < 47) ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "pixels darker than the text colour";
+        ASSERT_GE(inkRight, 0) << "the text is drawn";
+        EXPECT_LE(darkest, 200) << "the glyph reaches the gold itself";
+        EXPECT_LE(std::abs(inkLeft - (img.width() - 1 - inkRight)), 2) << "centred: " << inkLeft << ".." << inkRight;
+        EXPECT_TRUE(box->qedit()->alignment() & Qt::AlignHCenter);
+    }
 }
 
 }  // namespace
