@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/timer.h"

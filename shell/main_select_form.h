@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

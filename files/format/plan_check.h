@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "files/format/plan_target.h"
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 
 namespace skw {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 
 namespace skw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 
 namespace skw {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "rules/core/skill_data.h"
 #include "ui/control_row.h"
 

@@ -1,21 +1,11 @@
 #pragma once
 // Life, Stamina and Mana of every class, and each class's starting attributes.
 
-#include <optional>
-#include <string_view>
-
+#include "rules/core/char_class.h"
 #include "rules/core/skill_data.h"
 
 namespace skw {
 
-enum class CharClass { Amazon, Barbarian, Necromancer, Paladin, Sorceress };
-
-inline constexpr CharClass kAllClasses[] = {CharClass::Amazon, CharClass::Barbarian, CharClass::Necromancer,
-                                            CharClass::Paladin, CharClass::Sorceress};
-
-const char* className(CharClass c);            // "Amazon"
-const char* classWindowName(CharClass c);      // "frm_AmazonSkill"
-std::optional<CharClass> classFromName(std::string_view name);  // exact class name
 BaseAttributes baseAttributes(CharClass c);
 
 struct Derived {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 
 namespace skw {
 

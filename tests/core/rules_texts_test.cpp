@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "rules/core/history.h"
 #include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"

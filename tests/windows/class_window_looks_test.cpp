@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "rules/core/class_window_style.h"
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "tests/windows/fakes.h"
 #include "ui/controls.h"
 #include "ui/form.h"

@@ -15,7 +15,7 @@
 #include "files/file_save_form.h"
 #include "rules/attribute_form.h"
 #include "rules/class_window.h"
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "shell/main_select_form.h"
 #include "tests/windows/fakes.h"
 #include "tests/windows/program_look_scope.h"

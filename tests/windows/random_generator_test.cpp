@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "rules/core/misc_state.h"
 #include "shell/main_select_form.h"
 #include "shell/random_char_gen.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rules/class_window.h"
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/quests.h"
 #include "rules/menu_form.h"

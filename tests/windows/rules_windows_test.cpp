@@ -14,7 +14,7 @@
 
 #include "rules/attribute_form.h"
 #include "rules/class_window.h"
-#include "rules/core/formulas.h"
+#include "rules/core/char_class.h"
 #include "rules/core/milestones.h"
 #include "rules/core/misc_state.h"
 #include "rules/core/quests.h"
