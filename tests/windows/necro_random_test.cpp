@@ -61,7 +61,7 @@ TEST_F(NecroRandomTest, AShortRunMakesUpItsRefusalAndEndsAtTheTargetLevel) {
     pass(kSummon, 1);   // Raise Skeleton
     pass(kCurse, 4);    // Terror: row 12, refused and made up
     pass(kCurse, 0);    // Amplify Damage
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
 
     EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Raise Skeleton",
                                                    "Clvl 4 Slvl 1: Amplify Damage"}));
@@ -86,7 +86,7 @@ TEST_F(NecroRandomTest, ARefusalInTheLastPassIsMadeUpToo) {
     request(2);
     pass(kCurse, 4);
     pass(kBone, 0);
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Teeth"});
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(fakes->events->count, 9 + 2 * 2);
@@ -98,7 +98,7 @@ TEST_F(NecroRandomTest, TreeDrawsSplitNineTenElevenOfThirty) {
         fakes->random->draws.push_back((k + 0.5) / 30.0);  // v = k + 1
         fakes->random->draws.push_back(0.0);               // the first skill of the tree
     }
-    open();
+    shown();
     EXPECT_EQ(points(kSummon, 0), "9");
     EXPECT_EQ(points(kBone, 0), "10");
     EXPECT_EQ(points(kCurse, 0), "11");
@@ -112,7 +112,7 @@ TEST_F(NecroRandomTest, SkillDrawsAreWholeNinths) {
         fakes->random->draws.push_back(treeDraw(kBone));
         fakes->random->draws.push_back(r);
     }
-    open();
+    shown();
     EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Bone Armor",
                                                    "Clvl 4 Slvl 2: Teeth", "Clvl 5 Slvl 2: Bone Armor"}));
 }
@@ -120,7 +120,7 @@ TEST_F(NecroRandomTest, SkillDrawsAreWholeNinths) {
 TEST_F(NecroRandomTest, TreesOutsideTheFilterAreDrawnAgainWithoutAPass) {
     request(2, "2");
     fakes->random->draws = {treeDraw(kSummon), treeDraw(kCurse), treeDraw(kBone), skillDraw(1)};
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Bone Armor"});
     EXPECT_EQ(fakes->random->used, 4);
     EXPECT_EQ(fakes->events->count, 9 + 2);
@@ -139,7 +139,7 @@ TEST_F(NecroRandomTest, TheTreeFilterDecidesWhereEveryPointGoes) {
         fakes->random->draws.clear();
         request(40, c.trees);
         uniformDraws(seed++);
-        open();
+        shown();
         EXPECT_EQ(level(), 40);
         const std::vector<std::string> h = history();
         EXPECT_EQ(h.size(), 39u);
@@ -152,7 +152,7 @@ TEST_F(NecroRandomTest, TheTreeFilterDecidesWhereEveryPointGoes) {
 
 TEST_F(NecroRandomTest, ATargetOfOneMakesNoClick) {
     request(1);
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level: 1");
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(misc().LevelUps, 0);
@@ -167,7 +167,7 @@ TEST_F(NecroRandomTest, ATargetOfOneMakesNoClick) {
 TEST_F(NecroRandomTest, ATargetOfNinetyNineReachesNinetyNineWithoutIndexNine) {
     request(99);
     uniformDraws(2024);
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     ASSERT_FALSE(fakes->random->draws.empty()) << "the run used up its draws";
     EXPECT_EQ(level(), 99);
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 99");
@@ -199,7 +199,7 @@ TEST_F(NecroRandomTest, ATargetOfNinetyNineReachesNinetyNineWithoutIndexNine) {
 TEST_F(NecroRandomTest, AStuckRunEndsAtTheLevelReached) {
     request(50, "3", 1);  // one point a skill: only Amplify Damage is open at level 1
     pass(kCurse, 0);
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Amplify Damage"});
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(fakes->random->used, 2);
@@ -218,7 +218,7 @@ TEST_F(NecroRandomTest, ASkillAtTheCapIsDrawnAgainBeforeTheClick) {
     pass(kBone, 1);                              // at the cap
     pass(kBone, 0);                              // at the cap
     pass(kBone, 2);                              // Poison Dagger
-    open();
+    shown();
     EXPECT_EQ(history(),
               (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 2: Teeth", "Clvl 4 Slvl 3: Teeth",
                                         "Clvl 5 Slvl 1: Bone Armor", "Clvl 6 Slvl 2: Bone Armor",
@@ -249,7 +249,7 @@ TEST_F(NecroRandomTest, GenerationCompleteShowsOnceWhenTheWindowIsFirstShown) {
 }
 
 TEST_F(NecroRandomTest, TheClickNeverShowsTheCompletionBox) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     misc().RandomGenerating = true;
     misc().RandomLevels = 0;
     spend(kBone, 0);

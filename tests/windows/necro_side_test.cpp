@@ -12,7 +12,7 @@ namespace {
 // ---- Hovers ----
 
 TEST_F(NecroWindowTest, SideButtonsShowTheirHintsAndTurnWhite) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* name;
         const char* hint;
@@ -39,7 +39,7 @@ TEST_F(NecroWindowTest, SideButtonsShowTheirHintsAndTurnWhite) {
 }
 
 TEST_F(NecroWindowTest, TheBareWindowLeavesReservePointAndAttributesWhiteTheSidePanelDoesNot) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const char* all[] = {"lbl_AttributesView", "lbl_ReserveButton", "lbl_Save", "lbl_Reset",
                          "lbl_UndoLast",       "lbl_ChangeClass",   "lbl_Close"};
     for (const char* b : all) hover(label(b));
@@ -63,7 +63,7 @@ TEST_F(NecroWindowTest, TheBareWindowLeavesReservePointAndAttributesWhiteTheSide
 }
 
 TEST_F(NecroWindowTest, TheNewAttributesPictureTellsThePointsToDistribute) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     spend(kBone, 0);
     hover(*w.img_NewAtts);
@@ -74,7 +74,7 @@ TEST_F(NecroWindowTest, TheNewAttributesPictureTellsThePointsToDistribute) {
 }
 
 TEST_F(NecroWindowTest, ASkillHoverShowsTitleDescriptionAndHintAndFramesThePicture) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     hover(pic(kBone, 6));
     EXPECT_EQ(w.lbl_Description->Caption(),
               "Bone Spear\r\n'Cast a bone missile'. A projectile attack propelling a bone missile which passes through "
@@ -112,10 +112,10 @@ TEST_F(NecroWindowTest, ASkillHoverShowsTitleDescriptionAndHintAndFramesThePictu
 }
 
 TEST_F(NecroWindowTest, ControlsWithoutAHoverOfTheirOwnChangeNothing) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     hover(pic(kCurse, 9));
     const std::string text = w.lbl_Description->Caption();
-    hover(pointsLabel(kCurse, 9));
+    hover(pts(kCurse, 9));
     hover(*w.lbl_Description);
     hover(label("lbl_Level30"));
     hover(label("Label1"));
@@ -132,7 +132,7 @@ TEST_F(NecroWindowTest, ControlsWithoutAHoverOfTheirOwnChangeNothing) {
 // ---- RESET ----
 
 TEST_F(NecroWindowTest, ResetReturnsTheWholePlanToLevelOne) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     atLevel(19);
     spend(kBone, 0);  // level 20: Golden Bird
     atLevel(29);
@@ -143,8 +143,8 @@ TEST_F(NecroWindowTest, ResetReturnsTheWholePlanToLevelOne) {
     menu(kBone, 0, "mnu_DenOfEvil");
     menu(kBone, 0, "mnu_BookOfSkill");
     menu(kBone, 0, "mnu_DeathOfIzual");
-    allocate(Attribute::Vitality, 3);
-    allocate(Attribute::Energy, 2);
+    allocateInDialog(Attribute::Vitality, 3);
+    allocateInDialog(Attribute::Energy, 2);
     ASSERT_EQ(misc().GoldenBirdCount, 1);
     ASSERT_EQ(misc().ReservedPoints, 1);
     spend(kSummon, 9);  // a notice to keep
@@ -152,7 +152,7 @@ TEST_F(NecroWindowTest, ResetReturnsTheWholePlanToLevelOne) {
     misc().BookOfSkillPending = true;
     misc().RandomGenerating = true;
     misc().RandomLevels = 12;
-    const std::string noticeBefore = notice(), descriptionBefore = w.lbl_Description->Caption();
+    const std::string noticeBefore = noticeText(), descriptionBefore = w.lbl_Description->Caption();
 
     click(*w.lbl_Reset);
 
@@ -190,13 +190,13 @@ TEST_F(NecroWindowTest, ResetReturnsTheWholePlanToLevelOne) {
     EXPECT_TRUE(m.BookOfSkillPending);
     EXPECT_EQ(m.RandomLevels, 12);
     EXPECT_EQ(m.SelectedTree, "NecroBone");
-    EXPECT_EQ(notice(), noticeBefore);
+    EXPECT_EQ(noticeText(), noticeBefore);
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(w.lbl_Description->Caption(), descriptionBefore);
 }
 
 TEST_F(NecroWindowTest, ResetCreatesTheAttributeDialogWithTheBaseValues) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     ASSERT_FALSE(ui::IsFormLoaded(kAttributeFormName));
     click(*w.lbl_Reset);
@@ -209,7 +209,7 @@ TEST_F(NecroWindowTest, ResetCreatesTheAttributeDialogWithTheBaseValues) {
 }
 
 TEST_F(NecroWindowTest, ResetOfAFreshWindowChangesOnlyTwoCaptions) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_Reset);
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 1");
     EXPECT_EQ(w.lbl_Reserved->Caption(), "Reserve Points: 0");
@@ -221,7 +221,7 @@ TEST_F(NecroWindowTest, ResetOfAFreshWindowChangesOnlyTwoCaptions) {
 // ---- Leaving the window ----
 
 TEST_F(NecroWindowTest, ChangeClassResetsUnloadsAndShowsTheStartWindow) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     dialog();
     click(*w.lbl_ChangeClass);
@@ -230,16 +230,16 @@ TEST_F(NecroWindowTest, ChangeClassResetsUnloadsAndShowsTheStartWindow) {
     EXPECT_FALSE(ui::Forms::isLoaded(kAttributeFormName));
     ASSERT_TRUE(ui::Forms::isLoaded(kStart));
     EXPECT_TRUE(ui::Forms::find(kStart)->isVisible());
-    EXPECT_EQ(StartWindowStandIn::loads(), 1);
+    EXPECT_EQ(startStandIn()->loads, 1);
     // The class window and the dialog were gone before the start window came.
-    EXPECT_FALSE(StartWindowStandIn::classWindowLoadedAtLoad());
-    EXPECT_FALSE(StartWindowStandIn::dialogLoadedAtLoad());
+    EXPECT_FALSE(startStandIn()->windowLoadedAtLoad);
+    EXPECT_FALSE(startStandIn()->dialogLoadedAtLoad);
     EXPECT_EQ(misc().LevelUps, 0);
     EXPECT_EQ(misc().AttributePoints, 0);
 }
 
 TEST_F(NecroWindowTest, EscInTheHistoryShowsTheStartWindowThenUnloads) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     menu(kBone, 0, "mnu_ReservePoint");
     key(w.lb_SkillsPerLevel->widget(), Qt::Key_Escape);
@@ -248,13 +248,13 @@ TEST_F(NecroWindowTest, EscInTheHistoryShowsTheStartWindowThenUnloads) {
     EXPECT_FALSE(ui::Forms::isLoaded(kAttributeFormName));
     ASSERT_TRUE(ui::Forms::isLoaded(kStart));
     EXPECT_TRUE(ui::Forms::find(kStart)->isVisible());
-    EXPECT_TRUE(StartWindowStandIn::classWindowLoadedAtLoad());
+    EXPECT_TRUE(startStandIn()->windowLoadedAtLoad);
     EXPECT_EQ(misc().LevelUps, 0);
     EXPECT_EQ(misc().ReservedPoints, 0);
 }
 
 TEST_F(NecroWindowTest, OtherKeysInTheHistoryLeaveThePlan) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     key(w.lb_SkillsPerLevel->widget(), Qt::Key_A, "a");
     key(w.lb_SkillsPerLevel->widget(), Qt::Key_Return);
@@ -266,12 +266,12 @@ TEST_F(NecroWindowTest, OtherKeysInTheHistoryLeaveThePlan) {
 }
 
 TEST_F(NecroWindowTest, TheWindowLoadedAgainStartsFresh) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     click(*w.lbl_ReserveButton);
     click(*w.lbl_ChangeClass);
     flushDeletes();
-    SkillTreeForm& again = open();
+    SkillTreeForm& again = shown();
     EXPECT_EQ(again.lbl_CharLevel->Caption(), "Level: 1");
     EXPECT_EQ(again.lbl_Reserved->Caption(), "Reserved Points: 0");
     EXPECT_EQ(again.lb_SkillsPerLevel->ListCount(), 0);
@@ -287,7 +287,7 @@ public:
 
 TEST_F(NecroWindowTest, SaveOpensTheSaveDialogModally) {
     ui::Forms::registerFactory("frm_FileSave", [] { return std::make_unique<SaveDialogStandIn>(); });
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     click(*w.lbl_Save);
     EXPECT_EQ(fakes->modal->shown, std::vector<std::string>{"frm_FileSave"});
@@ -295,7 +295,7 @@ TEST_F(NecroWindowTest, SaveOpensTheSaveDialogModally) {
 }
 
 TEST_F(NecroWindowTest, ExitEndsTheProgramAtOnceWithoutAsking) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     dialog().Show();
     click(*w.lbl_Close);
@@ -309,7 +309,7 @@ TEST_F(NecroWindowTest, ExitEndsTheProgramAtOnceWithoutAsking) {
 // ---- Attributes ----
 
 TEST_F(NecroWindowTest, AttributesAndTheNewAttributesPictureOpenTheDialogAlike) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_AttributesView);
     ASSERT_EQ(fakes->modal->shown, std::vector<std::string>{kAttributeFormName});
     EXPECT_FALSE(dialog().img_Strength->Visible());

@@ -16,7 +16,7 @@ namespace {
 TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
     misc().LevelUps = 7;
     misc().ReservedPoints = 3;
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
 
     EXPECT_EQ(misc().LevelUps, 0);
     EXPECT_EQ(misc().ReservedPoints, 0);
@@ -40,7 +40,7 @@ TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
     for (const NecroSkill& s : necroSkills()) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(points(s.tree, s.index), "0");
-        EXPECT_EQ(pointsLabel(s.tree, s.index).ForeColor(), 0xA88F79u);
+        EXPECT_EQ(pts(s.tree, s.index).ForeColor(), 0xA88F79u);
     }
     EXPECT_EQ(rowColour("lbl_Level1"), kPale);
     for (const char* row : {"lbl_Level6", "lbl_Level12", "lbl_Level18", "lbl_Level24", "lbl_Level30"})
@@ -54,7 +54,7 @@ TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
 }
 
 TEST_F(NecroWindowTest, SideButtonsShareOneLookFromTopToBottom) {
-    open();
+    shown();
     const struct {
         const char* name;
         const char* caption;
@@ -78,7 +78,7 @@ TEST_F(NecroWindowTest, SideButtonsShareOneLookFromTopToBottom) {
 }
 
 TEST_F(NecroWindowTest, SkillPicturesStandInTheirGridWithTheirTooltips) {
-    open();
+    shown();
     for (const NecroSkill& s : necroSkills()) {
         SCOPED_TRACE(s.name);
         ui::Picture& p = pic(s.tree, s.index);
@@ -93,7 +93,7 @@ TEST_F(NecroWindowTest, SkillPicturesStandInTheirGridWithTheirTooltips) {
 // ---- Spending with left clicks ----
 
 TEST_F(NecroWindowTest, LeftClicksSpendLevelPointsAndWriteTheHistory) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     EXPECT_EQ(points(kBone, 0), "1");
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 2");
@@ -130,7 +130,7 @@ TEST_F(NecroWindowTest, LeftClicksSpendLevelPointsAndWriteTheHistory) {
 }
 
 TEST_F(NecroWindowTest, ALevelPointRefreshesAnOpenAttributeDialogsPoints) {
-    open();
+    shown();
     spend(kBone, 0);
     AttributeForm& d = dialog();  // created now, hidden
     spend(kBone, 1);
@@ -138,7 +138,7 @@ TEST_F(NecroWindowTest, ALevelPointRefreshesAnOpenAttributeDialogsPoints) {
 }
 
 TEST_F(NecroWindowTest, OnlyACompletedLeftClickSpends) {
-    open();
+    shown();
     press(pic(kBone, 0), Qt::MiddleButton);
     press(pic(kBone, 0), Qt::LeftButton);
     EXPECT_EQ(points(kBone, 0), "0");
@@ -152,7 +152,7 @@ TEST_F(NecroWindowTest, OnlyACompletedLeftClickSpends) {
 }
 
 TEST_F(NecroWindowTest, ALevelPointHidesAnOpenNoticeAtOnce) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kSummon, 9);
     ASSERT_TRUE(noticeShown());
     spend(kBone, 0);
@@ -163,7 +163,7 @@ TEST_F(NecroWindowTest, ALevelPointHidesAnOpenNoticeAtOnce) {
 // ---- Refusals ----
 
 TEST_F(NecroWindowTest, EveryPrerequisiteRefusesWithItsOwnTextInCheckOrder) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (const NecroSkill& s : necroSkills()) {
         SCOPED_TRACE(s.name);
         // Level 41: every row open, no cap in the way of a first point.
@@ -185,7 +185,7 @@ TEST_F(NecroWindowTest, EveryPrerequisiteRefusesWithItsOwnTextInCheckOrder) {
 }
 
 TEST_F(NecroWindowTest, ARowRefusesUntilTheLevelBeforeItAndComesBeforePrerequisites) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (const NecroSkill& s : necroSkills()) {
         if (s.row == 1) continue;
         SCOPED_TRACE(s.name);
@@ -206,7 +206,7 @@ TEST_F(NecroWindowTest, ARowRefusesUntilTheLevelBeforeItAndComesBeforePrerequisi
 }
 
 TEST_F(NecroWindowTest, ASkillHoldsOnePointPerLevelSinceItsRowOpened) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         int tree, index, level, held;
         bool allowed;
@@ -239,7 +239,7 @@ TEST_F(NecroWindowTest, ASkillHoldsOnePointPerLevelSinceItsRowOpened) {
 }
 
 TEST_F(NecroWindowTest, TwentyOrMorePointsTakeNoMore) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int held : {20, 21, 35}) {
         SCOPED_TRACE(held);
         w.lbl_Reset_Click();
@@ -253,19 +253,19 @@ TEST_F(NecroWindowTest, TwentyOrMorePointsTakeNoMore) {
     atLevel(99);
     setPoints(kBone, 1, 20);
     spend(kBone, 1);
-    EXPECT_EQ(notice(), kMaxPoints);
+    EXPECT_EQ(noticeText(), kMaxPoints);
     setPoints(kBone, 1, 19);
     spend(kBone, 1);
-    EXPECT_EQ(notice(), kMaxLevel);
+    EXPECT_EQ(noticeText(), kMaxLevel);
 }
 
 // ---- The notice line ----
 
 TEST_F(NecroWindowTest, TheNoticeLineHidesFiveSecondsAfterTheLatestNotice) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kSummon, 9);
     EXPECT_TRUE(noticeShown());
-    EXPECT_EQ(notice(), notYetOpen(30));
+    EXPECT_EQ(noticeText(), notYetOpen(30));
     // The layer's timer is a coarse one, which may shift a wake-up by 5%
     // (250 ms of the 5000), so the waits below are longer than that.
     const int first = w.tim_Unavail.remainingMs();
@@ -276,20 +276,20 @@ TEST_F(NecroWindowTest, TheNoticeLineHidesFiveSecondsAfterTheLatestNotice) {
     const int waited = w.tim_Unavail.remainingMs();
     EXPECT_LE(waited, 5250 - 550);
     spend(kCurse, 4);  // Terror: a second notice restarts the count
-    EXPECT_EQ(notice(), notYetOpen(12));
+    EXPECT_EQ(noticeText(), notYetOpen(12));
     EXPECT_GE(w.tim_Unavail.remainingMs(), 4700);
 
     w.tim_Unavail.fire();
     EXPECT_FALSE(noticeShown());
     EXPECT_FALSE(w.tim_Unavail.Enabled());
     EXPECT_EQ(w.tim_Unavail.remainingMs(), -1);
-    EXPECT_EQ(notice(), notYetOpen(12));  // only hidden
+    EXPECT_EQ(noticeText(), notYetOpen(12));  // only hidden
 }
 
 // ---- Level 99 ----
 
 TEST_F(NecroWindowTest, AtLevelNinetyNineOnlyAReservedPointIsSpent) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     atLevel(98);
     click(*w.lbl_ReserveButton);
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 99");
@@ -327,20 +327,20 @@ TEST_F(NecroWindowTest, AtLevelNinetyNineOnlyAReservedPointIsSpent) {
 // ---- Level milestones around the click ----
 
 TEST_F(NecroWindowTest, ALevelPointOntoATomeLevelGivesTenAttributePoints) {
-    open();
+    shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         atLevel(tome - 1);
         misc().AttributePoints = 0;
         spend(kBone, 0);
         EXPECT_EQ(misc().AttributePoints, 10);
-        EXPECT_EQ(notice(), kTome);
+        EXPECT_EQ(noticeText(), kTome);
         EXPECT_TRUE(noticeShown());
     }
 }
 
 TEST_F(NecroWindowTest, AReservedPointAtATomeLevelAddsNoTomePoints) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         w.lbl_Reset_Click();
@@ -355,13 +355,13 @@ TEST_F(NecroWindowTest, AReservedPointAtATomeLevelAddsNoTomePoints) {
 
         // And an attempt with nothing left in reserve.
         menu(kBone, 0, "mnu_UseReserve");
-        EXPECT_EQ(notice(), kNoReserve);
+        EXPECT_EQ(noticeText(), kNoReserve);
         EXPECT_EQ(misc().AttributePoints, 3);
     }
 }
 
 TEST_F(NecroWindowTest, GoldenBirdIsCountedAtItsLevels) {
-    open();
+    shown();
     const struct {
         int level, birds;
     } cases[] = {{20, 1}, {38, 2}, {48, 3}};
@@ -371,12 +371,12 @@ TEST_F(NecroWindowTest, GoldenBirdIsCountedAtItsLevels) {
         atLevel(c.level - 1);
         spend(kBone, 0);
         EXPECT_EQ(misc().GoldenBirdCount, c.birds);
-        EXPECT_EQ(notice(), kGoldenBird);
+        EXPECT_EQ(noticeText(), kGoldenBird);
     }
 }
 
 TEST_F(NecroWindowTest, RowCaptionsFollowTheLevelAfterEveryChange) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* name;
         int row;
