@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -261,8 +262,7 @@ struct Placed {
 
 // Every control of the table stands on the form where the table says, with
 // its first caption and visibility.
-template <std::size_t N>
-void expectPlaced(const ui::Form& w, const Placed (&table)[N]) {
+inline void expectPlaced(const ui::Form& w, std::span<const Placed> table) {
     for (const Placed& p : table) {
         SCOPED_TRACE(p.name);
         ui::Control* c = w.control(p.name);
@@ -275,17 +275,6 @@ void expectPlaced(const ui::Form& w, const Placed (&table)[N]) {
         if (p.caption) EXPECT_EQ(dynamic_cast<ui::Label&>(*c).Caption(), p.caption);
     }
 }
-
-struct RandomCase {
-    const char* trees;
-    int level;
-    std::uint32_t seed;
-};
-
-struct ButtonHint {
-    const char* button;
-    std::string text;
-};
 
 // A long fixed run of draws in [0, 1).
 inline std::deque<double> fixedDraws(std::uint32_t seed, int count) {

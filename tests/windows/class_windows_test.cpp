@@ -891,17 +891,7 @@ TEST_P(ClassWindows, ControlsStandWhereTheTableSaysWithTheirFirstCaptionsAndColo
     EXPECT_EQ(w.Caption(), std::string("Vauldrin II Skillwright (") + row().className + ")");
     EXPECT_EQ(w.WidthTwips(), 12000);
     EXPECT_EQ(w.HeightTwips(), 9000);
-    for (const Placed& p : row().placed) {
-        SCOPED_TRACE(p.name);
-        ui::Control* c = w.control(p.name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->Left(), p.left);
-        EXPECT_EQ(c->Top(), p.top);
-        EXPECT_EQ(c->Width(), p.width);
-        EXPECT_EQ(c->Height(), p.height);
-        EXPECT_EQ(c->Visible(), p.visible);
-        if (p.caption) EXPECT_EQ(dynamic_cast<ui::Label&>(*c).Caption(), p.caption);
-    }
+    expectPlaced(w, row().placed);
     // Other classes' names for the panels do not exist here.
     for (const char* name : row().absent) EXPECT_EQ(w.control(name), nullptr) << name;
     EXPECT_TRUE(w.get<ui::Picture>(row().sidePanel).hasPicture());
@@ -1440,6 +1430,77 @@ TEST_P(ClassWindows, ResetEmptiesThePlanAndPutsTheDialogOnTheBaseValues) {
     EXPECT_TRUE(ui::IsFormLoaded(row().window));
 }
 
+TEST_P(ClassWindows, ResetReturnsTheWholePlanToLevelOneAndLeavesTheRest) {
+    SkillTreeForm& w = shown();
+    atLevel(19);
+    spend(2, 0);  // level 20: Golden Bird
+    atLevel(29);
+    spend(2, 1);  // level 30
+    reserve(2);
+    menu(3, 0, "mnu_UseReserve");
+    menu(2, 0, "mnu_DenOfEvil");
+    menu(2, 0, "mnu_BookOfSkill");
+    menu(2, 0, "mnu_DeathOfIzual");
+    allocateInDialog(kVit, 3);
+    allocateInDialog(kEne, 2);
+    ASSERT_EQ(misc().GoldenBirdCount, 1);
+    ASSERT_EQ(misc().ReservedPoints, 1);
+    spend(1, 9);  // a prerequisite's notice to keep
+    ASSERT_TRUE(misc().ClickRefused);
+    hover(pic(1, 9));
+    misc().BookOfSkillPending = true;
+    misc().RandomGenerating = true;
+    misc().RandomLevels = 12;
+    const std::string noticeBefore = noticeText(), descriptionBefore = w.lbl_Description->Caption();
+
+    click(*w.lbl_Reset);
+
+    for (int t = 1; t <= 3; ++t)
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(points(t, i), "0") << nameOf(t, i);
+    EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 1");
+    EXPECT_EQ(w.lbl_Reserved->Caption(), "Reserve Points: 0");
+    EXPECT_EQ(w.lbl_SkillLevel->Caption(), "Skill Points: 0");
+    EXPECT_EQ(w.lb_SkillsPerLevel->ListCount(), 0);
+    EXPECT_EQ(caption("mnu_DeathOfIzual"), "&Death of Izual (Normal)");
+    EXPECT_EQ(caption("mnu_BookOfSkill"), "&Book of Skill (Normal)");
+    EXPECT_EQ(caption("mnu_DenOfEvil"), "&Den Of Evil (Normal)");
+    const MiscState& m = misc();
+    EXPECT_EQ(m.LevelUps, 0);
+    EXPECT_EQ(m.ReservedPoints, 0);
+    EXPECT_EQ(m.DenOfEvilCount, 0);
+    EXPECT_EQ(m.BookOfSkillCount, 0);
+    EXPECT_EQ(m.DeathOfIzualCount, 0);
+    EXPECT_EQ(m.GoldenBirdCount, 0);
+    EXPECT_EQ(m.AttributePoints, 0);
+    EXPECT_EQ(m.AttributesSpent, 0);
+    EXPECT_FALSE(m.RandomGenerating);
+    EXPECT_FALSE(w.lbl_NewAttributes->Visible());
+    EXPECT_FALSE(w.img_NewAtts->Visible());
+    for (const char* r : {"lbl_Level6", "lbl_Level12", "lbl_Level18", "lbl_Level24", "lbl_Level30"})
+        EXPECT_EQ(rowColour(r), ui::kWhite) << r;
+    EXPECT_EQ(rowColour("lbl_Level1"), ui::kPaleGold);
+    EXPECT_EQ(dialog().lb_Attributes->ListCount(), 0);
+    EXPECT_EQ(attributeValues(), row().baseValues);
+    EXPECT_EQ(dialog().lbl_Points->Caption(), "Attribute Points - 0");
+    // Left as they were.
+    EXPECT_TRUE(m.BookOfSkillPending);
+    EXPECT_EQ(m.RandomLevels, 12);
+    EXPECT_EQ(m.SelectedTree, row().treeCodes[1]);
+    EXPECT_EQ(noticeText(), noticeBefore);
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(w.lbl_Description->Caption(), descriptionBefore);
+}
+
+TEST_P(ClassWindows, ResetOfAFreshWindowChangesOnlyTwoCaptions) {
+    SkillTreeForm& w = shown();
+    click(*w.lbl_Reset);
+    EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 1");
+    EXPECT_EQ(w.lbl_Reserved->Caption(), "Reserve Points: 0");
+    EXPECT_EQ(w.lbl_SkillLevel->Caption(), "Skill Points: 0");
+    EXPECT_EQ(w.lb_SkillsPerLevel->ListCount(), 0);
+    EXPECT_FALSE(noticeShown());
+}
+
 TEST_P(ClassWindows, ResetWithTheDialogLoadedPutsBackTheBaseValues) {
     const Allocation& a = row().beforeReset;
     clicks(a.skill.tree, a.skill.index, 2);
@@ -1480,8 +1541,12 @@ TEST_P(ClassWindows, ChangeClassAndEscLeaveInTheirOrderForTheStartWindow) {
         EXPECT_EQ(misc().AttributePoints, 0);
         EXPECT_EQ(misc().AttributesSpent, 0);
         // The class chosen again starts from its own base values and an empty plan.
-        EXPECT_EQ(points(1, 0), "0");
+        SkillTreeForm& again = shown();
+        EXPECT_EQ(again.lbl_CharLevel->Caption(), row().loadRunsReset ? "Level 1" : "Level: 1");
+        EXPECT_EQ(again.lbl_Reserved->Caption(), "Reserved Points: 0");
         EXPECT_TRUE(history().empty());
+        for (int t = 1; t <= 3; ++t)
+            for (int i = 0; i < 10; ++i) EXPECT_EQ(points(t, i), "0") << nameOf(t, i);
         EXPECT_EQ(attributeValues(), row().baseValues);
         ui::Forms::unloadAll();
         testing::flushDeletes();
@@ -1618,7 +1683,9 @@ TEST_P(ClassWindows, RandomSpendingFollowsTheDrawsAndMakesUpRefusals) {
               "Random Charater Generator has completed.\r\nHave fun trying to win with it.");
     EXPECT_EQ(fakes->messages->shown[0].buttons, ui::vbOKOnly);
     EXPECT_FALSE(misc().RandomGenerating);
+    w.showGenerated();
     spend(3, 0);
+    spend(1, 9);  // refused: row 30
     w.showGenerated();
     EXPECT_EQ(fakes->messages->shown.size(), 1u);
 }

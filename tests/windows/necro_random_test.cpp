@@ -55,33 +55,6 @@ protected:
     int passes() const { return (fakes->events->count - 9) / 2; }
 };
 
-TEST_F(NecroRandomTest, AShortRunMakesUpItsRefusalAndEndsAtTheTargetLevel) {
-    request(4);
-    pass(kBone, 0);     // Teeth
-    pass(kSummon, 1);   // Raise Skeleton
-    pass(kCurse, 4);    // Terror: row 12, refused and made up
-    pass(kCurse, 0);    // Amplify Damage
-    SkillTreeForm& w = shown();
-
-    EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Raise Skeleton",
-                                                   "Clvl 4 Slvl 1: Amplify Damage"}));
-    EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 4");
-    EXPECT_EQ(level(), 4);
-    EXPECT_EQ(points(kCurse, 4), "0");
-    EXPECT_EQ(misc().AttributePoints, 15);
-    EXPECT_EQ(misc().AttributesSpent, 0);
-    EXPECT_TRUE(w.img_NewAtts->Visible());
-    EXPECT_EQ(misc().RandomLevels, 0);
-    EXPECT_EQ(misc().RandomClassRoll, 0);
-    EXPECT_TRUE(misc().RandomGenerating);
-    EXPECT_EQ(misc().RandomSkill, 0);
-    EXPECT_EQ(fakes->random->used, 8);
-    EXPECT_TRUE(fakes->random->draws.empty());
-    EXPECT_EQ(fakes->events->count, 9 + 2 * 4);
-    EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_FALSE(noticeShown());  // the last level point hid the refusal
-}
-
 TEST_F(NecroRandomTest, ARefusalInTheLastPassIsMadeUpToo) {
     request(2);
     pass(kCurse, 4);
@@ -227,27 +200,6 @@ TEST_F(NecroRandomTest, ASkillAtTheCapIsDrawnAgainBeforeTheClick) {
     EXPECT_EQ(fakes->events->count, 9 + 2 * 7);
 }
 
-TEST_F(NecroRandomTest, GenerationCompleteShowsOnceWhenTheWindowIsFirstShown) {
-    request(3);
-    pass(kBone, 0);
-    pass(kBone, 1);
-    SkillTreeForm& w = ui::Forms::get<SkillTreeForm>(kWindow);
-    EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_TRUE(w.servedRandomRequest());
-    w.showGenerated();
-    EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(fakes->messages->shown.size(), 1u);
-    EXPECT_EQ(fakes->messages->shown[0].text, "Random Charater Generator has completed.\r\nHave fun trying to win with it.");
-    EXPECT_EQ(fakes->messages->shown[0].title, "Generation Complete");
-    EXPECT_EQ(fakes->messages->shown[0].buttons, ui::vbOKOnly);
-    EXPECT_FALSE(misc().RandomGenerating);
-
-    w.showGenerated();
-    spend(kCurse, 0);
-    spend(kSummon, 9);
-    EXPECT_EQ(fakes->messages->shown.size(), 1u);
-}
-
 TEST_F(NecroRandomTest, TheClickNeverShowsTheCompletionBox) {
     SkillTreeForm& w = shown();
     misc().RandomGenerating = true;
@@ -258,40 +210,6 @@ TEST_F(NecroRandomTest, TheClickNeverShowsTheCompletionBox) {
     EXPECT_TRUE(misc().RandomGenerating);
     w.showGenerated();  // a window that served no run reports nothing
     EXPECT_TRUE(fakes->messages->shown.empty());
-}
-
-TEST_F(NecroRandomTest, ALoadServesOnlyARequestForItsOwnClass) {
-    const struct {
-        const char* what;
-        int roll, levels;
-        const char* cls;
-    } cases[] = {
-        {"another class", 1000, 10, "Amazon"},
-        {"no class roll", 0, 10, "Necromancer"},
-        {"no levels", 1000, 0, "Necromancer"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui::Forms::unloadAll();
-        resetMisc();
-        fakes->events->count = 0;
-        fakes->messages->shown.clear();
-        misc().RandomClassRoll = c.roll;
-        misc().RandomLevels = c.levels;
-        misc().RandomClass = c.cls;
-        misc().RandomTrees = "123";
-        misc().RandomGenerating = true;
-        SkillTreeForm& w = ui::Forms::get<SkillTreeForm>(kWindow);
-        EXPECT_FALSE(w.servedRandomRequest());
-        EXPECT_EQ(level(), 1);
-        EXPECT_TRUE(history().empty());
-        EXPECT_EQ(fakes->events->count, 0);
-        EXPECT_EQ(fakes->random->used, 0);
-        EXPECT_EQ(misc().RandomLevels, c.levels);
-        EXPECT_EQ(misc().RandomClassRoll, c.roll);
-        w.showGenerated();
-        EXPECT_TRUE(fakes->messages->shown.empty());
-    }
 }
 
 }  // namespace
