@@ -3,8 +3,7 @@
 // window fixture with a stand-in start window, and his skills, texts and
 // colours as the user meets them.
 
-#include <memory>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,6 @@ namespace skw::testing {
 
 // Tree numbers of the Necromancer's window.
 inline constexpr int kSummon = 1, kBone = 2, kCurse = 3;
-
-inline constexpr const char* kWindow = "frm_NecroSkill";
-inline constexpr const char* kStart = "frm_MainSelect";
 
 inline constexpr std::uint32_t kPale = 0xFFEFB0;  // RGB(255,239,176)
 inline constexpr std::uint32_t kWhiteText = 0xFFFFFF;
