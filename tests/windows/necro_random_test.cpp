@@ -18,14 +18,9 @@ double skillDraw(int index) { return (index + 0.5) / 9.0; }
 
 class NecroRandomTest : public NecroWindowTest {
 protected:
-    void request(int target, const std::string& trees = "123", int cap = 0) {
-        MiscState& m = misc();
-        m.RandomClassRoll = 1000;
-        m.RandomLevels = target;
-        m.RandomClass = "Necromancer";
-        m.RandomTrees = trees;
-        m.RandomSkillCap = cap;
-        m.RandomGenerating = true;
+    void request(int target, const char* trees = "123", int cap = 0) {
+        requestRandom(target, trees);
+        misc().RandomSkillCap = cap;
     }
     // One pass's draws: a tree, then a skill of it.
     void pass(int tree, int index) {
