@@ -14,7 +14,7 @@ const Offered kBaseMenu = {"&Reserve Skill Point", "&Use Reserved Point", "-", "
 // ---- Reserved points through the menu ----
 
 TEST_F(NecroWindowTest, ReserveAndUseAPointThroughTheRightClickMenu) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     menu(kBone, 1, "mnu_ReservePoint");
     ASSERT_EQ(fakes->popups->shown.size(), 1u);
     EXPECT_EQ(fakes->popups->shown[0].menu, "mnu_ReserveMenu");
@@ -45,7 +45,7 @@ TEST_F(NecroWindowTest, ReserveAndUseAPointThroughTheRightClickMenu) {
 
     // Nothing left in reserve: a notice, no point, no refusal.
     menu(kBone, 1, "mnu_UseReserve");
-    EXPECT_EQ(notice(), kNoReserve);
+    EXPECT_EQ(noticeText(), kNoReserve);
     EXPECT_TRUE(noticeShown());
     EXPECT_GE(w.tim_Unavail.remainingMs(), 4700);
     EXPECT_EQ(points(kBone, 1), "1");
@@ -57,7 +57,7 @@ TEST_F(NecroWindowTest, ReserveAndUseAPointThroughTheRightClickMenu) {
 }
 
 TEST_F(NecroWindowTest, SpendingOrMissingAReservedPointRunsTheMilestones) {
-    open();
+    shown();
     atLevel(5);
     misc().ReservedPoints = 1;
     menu(kBone, 0, "mnu_UseReserve");
@@ -65,16 +65,16 @@ TEST_F(NecroWindowTest, SpendingOrMissingAReservedPointRunsTheMilestones) {
 
     ui::Forms::unloadAll();
     resetMisc();
-    open();
+    shown();
     atLevel(3);
     menu(kBone, 0, "mnu_UseReserve");
     // The empty-reserve notice first, then the level's announcement over it.
-    EXPECT_EQ(notice(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
+    EXPECT_EQ(noticeText(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
     EXPECT_EQ(misc().AttributePoints, 0);
 }
 
 TEST_F(NecroWindowTest, TheReservePointButtonNamesTheLeftTree) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     setPoints(kCurse, 4, 3);
     rightPress(pic(kCurse, 4));  // dismissed
     EXPECT_EQ(misc().SelectedTree, "NecroCurse");
@@ -89,7 +89,7 @@ TEST_F(NecroWindowTest, TheReservePointButtonNamesTheLeftTree) {
 }
 
 TEST_F(NecroWindowTest, TheMenuActsOnThePicturePressedLast) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_ReserveButton);
     rightPress(pic(kSummon, 0));
     setPoints(kBone, 0, 20);
@@ -102,7 +102,7 @@ TEST_F(NecroWindowTest, TheMenuActsOnThePicturePressedLast) {
 }
 
 TEST_F(NecroWindowTest, AReservedPointIsHeldToTheCurrentLevel) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int k = 0; k < 4; ++k) click(*w.lbl_ReserveButton);  // level 5
     menu(kSummon, 2, "mnu_UseReserve");
     expectRefused(kCapText, "0", kSummon, 2, 4, 4, 20);
@@ -120,10 +120,10 @@ TEST_F(NecroWindowTest, AReservedPointIsHeldToTheCurrentLevel) {
 // ---- Quest points through the menu ----
 
 TEST_F(NecroWindowTest, ADenOfEvilPointGoesToTheSkillWithoutALevel) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_ReserveButton);
     click(*w.lbl_ReserveButton);  // level 3 announces the quest
-    EXPECT_EQ(notice(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
+    EXPECT_EQ(noticeText(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
     const int timerBefore = w.tim_Unavail.remainingMs();
 
     menu(kBone, 0, "mnu_DenOfEvil");
@@ -140,7 +140,7 @@ TEST_F(NecroWindowTest, ADenOfEvilPointGoesToTheSkillWithoutALevel) {
     EXPECT_EQ(misc().AttributePoints, 10);
     // The open notice stays as it was.
     EXPECT_TRUE(noticeShown());
-    EXPECT_EQ(notice(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
+    EXPECT_EQ(noticeText(), "Den Of Evil (Normal) quest skill point is now available.  Right click to use.");
     EXPECT_LE(w.tim_Unavail.remainingMs(), timerBefore);
 
     // The quest's one Normal point is taken: not offered again before level 25.
@@ -149,7 +149,7 @@ TEST_F(NecroWindowTest, ADenOfEvilPointGoesToTheSkillWithoutALevel) {
 }
 
 TEST_F(NecroWindowTest, EachQuestWritesItsEntriesAndNamesItsNextDifficulty) {
-    open();
+    shown();
     atLevel(60);
     struct Step {
         int tree, index;
@@ -193,7 +193,7 @@ TEST_F(NecroWindowTest, EachQuestWritesItsEntriesAndNamesItsNextDifficulty) {
 }
 
 TEST_F(NecroWindowTest, QuestItemsAreOfferedWhileTheLevelHasUnlockedMorePoints) {
-    open();
+    shown();
     const std::string den = "&Den Of Evil (Normal)", book = "&Book Of Skill (Normal)",
                       izual = "&Death of Izual (Normal)";
     const struct {
@@ -236,7 +236,7 @@ TEST_F(NecroWindowTest, QuestItemsAreOfferedWhileTheLevelHasUnlockedMorePoints) 
 }
 
 TEST_F(NecroWindowTest, ARefusedQuestPointIsGivenBack) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* item;
         int countBefore;
@@ -270,7 +270,7 @@ TEST_F(NecroWindowTest, ARefusedQuestPointIsGivenBack) {
 }
 
 TEST_F(NecroWindowTest, AQuestPointMeetsTheMaximumAndTheLevelLimitToo) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     atLevel(60);
     setPoints(kBone, 0, 20);
     menu(kBone, 0, "mnu_DenOfEvil");
@@ -285,7 +285,7 @@ TEST_F(NecroWindowTest, AQuestPointMeetsTheMaximumAndTheLevelLimitToo) {
 }
 
 TEST_F(NecroWindowTest, AQuestPointAtALevelSixSkillIsJudgedLikeALevelPoint) {
-    open();
+    shown();
     atLevel(5);
     menu(kSummon, 2, "mnu_DenOfEvil");
     EXPECT_EQ(points(kSummon, 2), "1");

@@ -18,14 +18,9 @@ double skillDraw(int index) { return (index + 0.5) / 9.0; }
 
 class NecroRandomTest : public NecroWindowTest {
 protected:
-    void request(int target, const std::string& trees = "123", int cap = 0) {
-        MiscState& m = misc();
-        m.RandomClassRoll = 1000;
-        m.RandomLevels = target;
-        m.RandomClass = "Necromancer";
-        m.RandomTrees = trees;
-        m.RandomSkillCap = cap;
-        m.RandomGenerating = true;
+    void request(int target, const char* trees = "123", int cap = 0) {
+        requestRandom(target, trees);
+        misc().RandomSkillCap = cap;
     }
     // One pass's draws: a tree, then a skill of it.
     void pass(int tree, int index) {
@@ -55,38 +50,11 @@ protected:
     int passes() const { return (fakes->events->count - 9) / 2; }
 };
 
-TEST_F(NecroRandomTest, AShortRunMakesUpItsRefusalAndEndsAtTheTargetLevel) {
-    request(4);
-    pass(kBone, 0);     // Teeth
-    pass(kSummon, 1);   // Raise Skeleton
-    pass(kCurse, 4);    // Terror: row 12, refused and made up
-    pass(kCurse, 0);    // Amplify Damage
-    SkillTreeForm& w = open();
-
-    EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Raise Skeleton",
-                                                   "Clvl 4 Slvl 1: Amplify Damage"}));
-    EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 4");
-    EXPECT_EQ(level(), 4);
-    EXPECT_EQ(points(kCurse, 4), "0");
-    EXPECT_EQ(misc().AttributePoints, 15);
-    EXPECT_EQ(misc().AttributesSpent, 0);
-    EXPECT_TRUE(w.img_NewAtts->Visible());
-    EXPECT_EQ(misc().RandomLevels, 0);
-    EXPECT_EQ(misc().RandomClassRoll, 0);
-    EXPECT_TRUE(misc().RandomGenerating);
-    EXPECT_EQ(misc().RandomSkill, 0);
-    EXPECT_EQ(fakes->random->used, 8);
-    EXPECT_TRUE(fakes->random->draws.empty());
-    EXPECT_EQ(fakes->events->count, 9 + 2 * 4);
-    EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_FALSE(noticeShown());  // the last level point hid the refusal
-}
-
 TEST_F(NecroRandomTest, ARefusalInTheLastPassIsMadeUpToo) {
     request(2);
     pass(kCurse, 4);
     pass(kBone, 0);
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Teeth"});
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(fakes->events->count, 9 + 2 * 2);
@@ -98,7 +66,7 @@ TEST_F(NecroRandomTest, TreeDrawsSplitNineTenElevenOfThirty) {
         fakes->random->draws.push_back((k + 0.5) / 30.0);  // v = k + 1
         fakes->random->draws.push_back(0.0);               // the first skill of the tree
     }
-    open();
+    shown();
     EXPECT_EQ(points(kSummon, 0), "9");
     EXPECT_EQ(points(kBone, 0), "10");
     EXPECT_EQ(points(kCurse, 0), "11");
@@ -112,7 +80,7 @@ TEST_F(NecroRandomTest, SkillDrawsAreWholeNinths) {
         fakes->random->draws.push_back(treeDraw(kBone));
         fakes->random->draws.push_back(r);
     }
-    open();
+    shown();
     EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Bone Armor",
                                                    "Clvl 4 Slvl 2: Teeth", "Clvl 5 Slvl 2: Bone Armor"}));
 }
@@ -120,7 +88,7 @@ TEST_F(NecroRandomTest, SkillDrawsAreWholeNinths) {
 TEST_F(NecroRandomTest, TreesOutsideTheFilterAreDrawnAgainWithoutAPass) {
     request(2, "2");
     fakes->random->draws = {treeDraw(kSummon), treeDraw(kCurse), treeDraw(kBone), skillDraw(1)};
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Bone Armor"});
     EXPECT_EQ(fakes->random->used, 4);
     EXPECT_EQ(fakes->events->count, 9 + 2);
@@ -139,7 +107,7 @@ TEST_F(NecroRandomTest, TheTreeFilterDecidesWhereEveryPointGoes) {
         fakes->random->draws.clear();
         request(40, c.trees);
         uniformDraws(seed++);
-        open();
+        shown();
         EXPECT_EQ(level(), 40);
         const std::vector<std::string> h = history();
         EXPECT_EQ(h.size(), 39u);
@@ -152,7 +120,7 @@ TEST_F(NecroRandomTest, TheTreeFilterDecidesWhereEveryPointGoes) {
 
 TEST_F(NecroRandomTest, ATargetOfOneMakesNoClick) {
     request(1);
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level: 1");
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(misc().LevelUps, 0);
@@ -167,7 +135,7 @@ TEST_F(NecroRandomTest, ATargetOfOneMakesNoClick) {
 TEST_F(NecroRandomTest, ATargetOfNinetyNineReachesNinetyNineWithoutIndexNine) {
     request(99);
     uniformDraws(2024);
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     ASSERT_FALSE(fakes->random->draws.empty()) << "the run used up its draws";
     EXPECT_EQ(level(), 99);
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 99");
@@ -199,7 +167,7 @@ TEST_F(NecroRandomTest, ATargetOfNinetyNineReachesNinetyNineWithoutIndexNine) {
 TEST_F(NecroRandomTest, AStuckRunEndsAtTheLevelReached) {
     request(50, "3", 1);  // one point a skill: only Amplify Damage is open at level 1
     pass(kCurse, 0);
-    open();
+    shown();
     EXPECT_EQ(history(), std::vector<std::string>{"Clvl 2 Slvl 1: Amplify Damage"});
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(fakes->random->used, 2);
@@ -218,7 +186,7 @@ TEST_F(NecroRandomTest, ASkillAtTheCapIsDrawnAgainBeforeTheClick) {
     pass(kBone, 1);                              // at the cap
     pass(kBone, 0);                              // at the cap
     pass(kBone, 2);                              // Poison Dagger
-    open();
+    shown();
     EXPECT_EQ(history(),
               (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 2: Teeth", "Clvl 4 Slvl 3: Teeth",
                                         "Clvl 5 Slvl 1: Bone Armor", "Clvl 6 Slvl 2: Bone Armor",
@@ -227,29 +195,8 @@ TEST_F(NecroRandomTest, ASkillAtTheCapIsDrawnAgainBeforeTheClick) {
     EXPECT_EQ(fakes->events->count, 9 + 2 * 7);
 }
 
-TEST_F(NecroRandomTest, GenerationCompleteShowsOnceWhenTheWindowIsFirstShown) {
-    request(3);
-    pass(kBone, 0);
-    pass(kBone, 1);
-    SkillTreeForm& w = ui::Forms::get<SkillTreeForm>(kWindow);
-    EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_TRUE(w.servedRandomRequest());
-    w.showGenerated();
-    EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(fakes->messages->shown.size(), 1u);
-    EXPECT_EQ(fakes->messages->shown[0].text, "Random Charater Generator has completed.\r\nHave fun trying to win with it.");
-    EXPECT_EQ(fakes->messages->shown[0].title, "Generation Complete");
-    EXPECT_EQ(fakes->messages->shown[0].buttons, ui::vbOKOnly);
-    EXPECT_FALSE(misc().RandomGenerating);
-
-    w.showGenerated();
-    spend(kCurse, 0);
-    spend(kSummon, 9);
-    EXPECT_EQ(fakes->messages->shown.size(), 1u);
-}
-
 TEST_F(NecroRandomTest, TheClickNeverShowsTheCompletionBox) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     misc().RandomGenerating = true;
     misc().RandomLevels = 0;
     spend(kBone, 0);
@@ -258,40 +205,6 @@ TEST_F(NecroRandomTest, TheClickNeverShowsTheCompletionBox) {
     EXPECT_TRUE(misc().RandomGenerating);
     w.showGenerated();  // a window that served no run reports nothing
     EXPECT_TRUE(fakes->messages->shown.empty());
-}
-
-TEST_F(NecroRandomTest, ALoadServesOnlyARequestForItsOwnClass) {
-    const struct {
-        const char* what;
-        int roll, levels;
-        const char* cls;
-    } cases[] = {
-        {"another class", 1000, 10, "Amazon"},
-        {"no class roll", 0, 10, "Necromancer"},
-        {"no levels", 1000, 0, "Necromancer"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui::Forms::unloadAll();
-        resetMisc();
-        fakes->events->count = 0;
-        fakes->messages->shown.clear();
-        misc().RandomClassRoll = c.roll;
-        misc().RandomLevels = c.levels;
-        misc().RandomClass = c.cls;
-        misc().RandomTrees = "123";
-        misc().RandomGenerating = true;
-        SkillTreeForm& w = ui::Forms::get<SkillTreeForm>(kWindow);
-        EXPECT_FALSE(w.servedRandomRequest());
-        EXPECT_EQ(level(), 1);
-        EXPECT_TRUE(history().empty());
-        EXPECT_EQ(fakes->events->count, 0);
-        EXPECT_EQ(fakes->random->used, 0);
-        EXPECT_EQ(misc().RandomLevels, c.levels);
-        EXPECT_EQ(misc().RandomClassRoll, c.roll);
-        w.showGenerated();
-        EXPECT_TRUE(fakes->messages->shown.empty());
-    }
 }
 
 }  // namespace

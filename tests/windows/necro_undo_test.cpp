@@ -11,8 +11,6 @@ namespace {
 
 class NecroUndoTest : public NecroWindowTest {
 protected:
-    void undo() { click(*win().lbl_UndoLast); }
-
     // Everything an undo may change, to tell that a refused one changed nothing.
     struct Snapshot {
         std::vector<std::string> history, attributes, points;
@@ -51,7 +49,7 @@ protected:
 };
 
 TEST_F(NecroUndoTest, AnEmptyOrBlankHistoryChangesNothingAndRunsNoMilestones) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     atLevel(5);  // a milestone run here would open row 6
     undo();
     EXPECT_EQ(rowColour("lbl_Level6"), kWhiteText);
@@ -67,7 +65,7 @@ TEST_F(NecroUndoTest, AnEmptyOrBlankHistoryChangesNothingAndRunsNoMilestones) {
 }
 
 TEST_F(NecroUndoTest, ALevelPointGoesBackWithItsLevelAndItsFivePoints) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     undo();
     EXPECT_EQ(points(kBone, 0), "0");
@@ -81,9 +79,9 @@ TEST_F(NecroUndoTest, ALevelPointGoesBackWithItsLevelAndItsFivePoints) {
 }
 
 TEST_F(NecroUndoTest, AllFivePointsAllocatedAreTakenOutOfTheAttributes) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
-    allocate(Attribute::Vitality, 5);
+    allocateInDialog(Attribute::Vitality, 5);
     ASSERT_EQ(misc().AttributePoints, 0);
     ASSERT_EQ(value(Attribute::Vitality), 20);
     undo();
@@ -97,14 +95,14 @@ TEST_F(NecroUndoTest, AllFivePointsAllocatedAreTakenOutOfTheAttributes) {
 }
 
 TEST_F(NecroUndoTest, UnspentPointsGoFirstThenTheNewestAllocations) {
-    open();
+    shown();
     spend(kBone, 0);
     spend(kBone, 0);  // 10 points
-    allocate(Attribute::Strength, 2);
-    allocate(Attribute::Dexterity, 2);
-    allocate(Attribute::Energy);
-    allocate(Attribute::Vitality);
-    allocate(Attribute::Energy);  // 3 left
+    allocateInDialog(Attribute::Strength, 2);
+    allocateInDialog(Attribute::Dexterity, 2);
+    allocateInDialog(Attribute::Energy);
+    allocateInDialog(Attribute::Vitality);
+    allocateInDialog(Attribute::Energy);  // 3 left
     undo();
     EXPECT_EQ(misc().AttributePoints, 0);
     EXPECT_EQ(misc().AttributesSpent, 5);
@@ -119,9 +117,9 @@ TEST_F(NecroUndoTest, UnspentPointsGoFirstThenTheNewestAllocations) {
 }
 
 TEST_F(NecroUndoTest, EnoughUnspentPointsLeaveTheAllocations) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int k = 0; k < 3; ++k) spend(kBone, 0);
-    allocate(Attribute::Strength, 3);  // 12 left
+    allocateInDialog(Attribute::Strength, 3);  // 12 left
     undo();
     EXPECT_EQ(misc().AttributePoints, 7);
     EXPECT_EQ(attributeHistory().size(), 3u);
@@ -130,14 +128,14 @@ TEST_F(NecroUndoTest, EnoughUnspentPointsLeaveTheAllocations) {
 }
 
 TEST_F(NecroUndoTest, ALevelPointMadeAtATomeLevelTakesBackTenPoints) {
-    open();
+    shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         win().lbl_Reset_Click();
         atLevel(tome - 1);
         spend(kBone, 0);
         ASSERT_EQ(misc().AttributePoints, 10);
-        allocate(Attribute::Vitality, 8);  // 2 unspent
+        allocateInDialog(Attribute::Vitality, 8);  // 2 unspent
         undo();
         EXPECT_EQ(level(), tome - 1);
         EXPECT_EQ(misc().AttributePoints, 0);
@@ -148,7 +146,7 @@ TEST_F(NecroUndoTest, ALevelPointMadeAtATomeLevelTakesBackTenPoints) {
 }
 
 TEST_F(NecroUndoTest, UndoingTheGoldenBirdLevelLowersTheCount) {
-    open();
+    shown();
     atLevel(19);
     spend(kBone, 0);
     ASSERT_EQ(misc().GoldenBirdCount, 1);
@@ -162,11 +160,11 @@ TEST_F(NecroUndoTest, UndoingTheGoldenBirdLevelLowersTheCount) {
     menu(kBone, 0, "mnu_DenOfEvil");
     undo();
     EXPECT_EQ(misc().GoldenBirdCount, 2);
-    EXPECT_EQ(notice(), kGoldenBird);
+    EXPECT_EQ(noticeText(), kGoldenBird);
 }
 
 TEST_F(NecroUndoTest, AQuestEntryGivesBackItsPointAndKeepsTheLevel) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* item;
         int taken;
@@ -202,10 +200,10 @@ TEST_F(NecroUndoTest, AQuestEntryGivesBackItsPointAndKeepsTheLevel) {
 }
 
 TEST_F(NecroUndoTest, AQuestEntryAtATomeLevelTurnsMissingAllocationsIntoUnspentPoints) {
-    open();
+    shown();
     atLevel(22);
     misc().AttributePoints = 7;
-    allocate(Attribute::Energy, 5);  // 2 unspent
+    allocateInDialog(Attribute::Energy, 5);  // 2 unspent
     menu(kBone, 0, "mnu_DenOfEvil");
     undo();
     EXPECT_EQ(points(kBone, 0), "0");
@@ -215,11 +213,11 @@ TEST_F(NecroUndoTest, AQuestEntryAtATomeLevelTurnsMissingAllocationsIntoUnspentP
     EXPECT_EQ(attributeHistory().size(), 2u);
     EXPECT_EQ(misc().AttributesSpent, 2);
     EXPECT_EQ(misc().AttributePoints, 5);
-    EXPECT_EQ(notice(), kTome);
+    EXPECT_EQ(noticeText(), kTome);
 }
 
 TEST_F(NecroUndoTest, AReservedSpendGoesBackIntoTheReserve) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_ReserveButton);
     menu(kBone, 1, "mnu_UseReserve");
     undo();
@@ -233,7 +231,7 @@ TEST_F(NecroUndoTest, AReservedSpendGoesBackIntoTheReserve) {
 }
 
 TEST_F(NecroUndoTest, APointKeptForLaterTakesItsLevelAndReserveBack) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     click(*w.lbl_ReserveButton);
     click(*w.lbl_ReserveButton);
     undo();
@@ -253,7 +251,7 @@ TEST_F(NecroUndoTest, APointKeptForLaterTakesItsLevelAndReserveBack) {
 }
 
 TEST_F(NecroUndoTest, UndoWalksTheHistoryBackNewestFirst) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     spend(kBone, 0);
     click(*w.lbl_ReserveButton);
@@ -280,7 +278,7 @@ TEST_F(NecroUndoTest, UndoWalksTheHistoryBackNewestFirst) {
 // ---- Lam Esen's Tome ----
 
 TEST_F(NecroUndoTest, FallingOntoATomeLevelEarnsNoTome) {
-    open();
+    shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         win().lbl_Reset_Click();
@@ -290,12 +288,12 @@ TEST_F(NecroUndoTest, FallingOntoATomeLevelEarnsNoTome) {
         undo();
         EXPECT_EQ(level(), tome);
         EXPECT_EQ(misc().AttributePoints, 0);
-        EXPECT_NE(notice(), kTome);
+        EXPECT_NE(noticeText(), kTome);
     }
 }
 
 TEST_F(NecroUndoTest, AReservedSpendAtATomeLevelUndoesInBalance) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         w.lbl_Reset_Click();
@@ -308,21 +306,21 @@ TEST_F(NecroUndoTest, AReservedSpendAtATomeLevelUndoesInBalance) {
         EXPECT_EQ(misc().AttributePoints, 8);
         EXPECT_EQ(misc().ReservedPoints, 1);
         EXPECT_EQ(points(kBone, 1), "0");
-        EXPECT_EQ(notice(), kTome);  // the take-away at the level and its re-grant
+        EXPECT_EQ(noticeText(), kTome);  // the take-away at the level and its re-grant
     }
 }
 
 // ---- All or nothing ----
 
 TEST_F(NecroUndoTest, ASkillLabelThatCannotBeLoweredLeavesThePlanUntouched) {
-    open();
+    shown();
     for (const char* bad : {"abc", "0", "1.5", "", "-1"}) {
         SCOPED_TRACE(std::string("label '") + bad + "'");
         win().lbl_Reset_Click();
         spend(kBone, 0);
         spend(kCurse, 0);
-        allocate(Attribute::Dexterity, 10);
-        pointsLabel(kCurse, 0).setCaption(bad);
+        allocateInDialog(Attribute::Dexterity, 10);
+        pts(kCurse, 0).setCaption(bad);
         const Snapshot before = snapshot();
         undo();
         EXPECT_TRUE(snapshot() == before);
@@ -331,7 +329,7 @@ TEST_F(NecroUndoTest, ASkillLabelThatCannotBeLoweredLeavesThePlanUntouched) {
 }
 
 TEST_F(NecroUndoTest, AnAttributeHistoryThatRunsShortLeavesThePlanUntouched) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* what;
         int level;  // of the entry undone
@@ -361,7 +359,7 @@ TEST_F(NecroUndoTest, AnAttributeHistoryThatRunsShortLeavesThePlanUntouched) {
 }
 
 TEST_F(NecroUndoTest, AnAttributeValueThatCannotBeLoweredLeavesThePlanUntouched) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* vitality;
         int allocations;  // to Vitality, the newest of the five taken back
@@ -370,8 +368,8 @@ TEST_F(NecroUndoTest, AnAttributeValueThatCannotBeLoweredLeavesThePlanUntouched)
         SCOPED_TRACE(std::string("Vitality '") + c.vitality + "'");
         w.lbl_Reset_Click();
         spend(kBone, 0);
-        allocate(Attribute::Strength, 5 - c.allocations);
-        allocate(Attribute::Vitality, c.allocations);
+        allocateInDialog(Attribute::Strength, 5 - c.allocations);
+        allocateInDialog(Attribute::Vitality, c.allocations);
         dialog().lbl_Vitality->setCaption(c.vitality);
         const Snapshot before = snapshot();
         undo();
@@ -381,7 +379,7 @@ TEST_F(NecroUndoTest, AnAttributeValueThatCannotBeLoweredLeavesThePlanUntouched)
     // A value that can take the lowering: the undo goes through.
     w.lbl_Reset_Click();
     spend(kBone, 0);
-    allocate(Attribute::Vitality, 5);
+    allocateInDialog(Attribute::Vitality, 5);
     dialog().lbl_Vitality->setCaption("5");
     undo();
     EXPECT_EQ(dialog().lbl_Vitality->Caption(), "0");
@@ -389,7 +387,7 @@ TEST_F(NecroUndoTest, AnAttributeValueThatCannotBeLoweredLeavesThePlanUntouched)
 }
 
 TEST_F(NecroUndoTest, AnEntryNamingNoSkillOfThisWindowIsUndoneWithoutALabel) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     w.lb_SkillsPerLevel->Clear();
     w.lb_SkillsPerLevel->AddItem("Clvl 2 Slvl 1: Leap");

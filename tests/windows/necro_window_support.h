@@ -1,33 +1,18 @@
 #pragma once
-// Driving the Necromancer's class window as a user would: the fixture opens
-// the real window with fake services, stands in for the start window, and
-// offers short ways to press skills, pick popup items and read the plan back
-// out of the captions and lists.
+// The Necromancer's class window as his tests drive it: the shared class
+// window fixture with a stand-in start window, and his skills, texts and
+// colours as the user meets them.
 
-#include <memory>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "rules/attribute_form.h"
-#include "rules/core/misc_state.h"
-#include "rules/menu_form.h"
-#include "skilltree/skill_tree_form.h"
-#include "tests/windows/fakes.h"
-#include "ui/controls.h"
-#include "ui/form.h"
-#include "ui/twips.h"
+#include "tests/windows/class_window_fixture.h"
 
 namespace skw::testing {
 
 // Tree numbers of the Necromancer's window.
 inline constexpr int kSummon = 1, kBone = 2, kCurse = 3;
-
-inline constexpr const char* kPictureArrays[] = {"img_NecroSummon", "img_NecroBonePoison", "img_NecroCurse"};
-inline constexpr const char* kPointsArrays[] = {"lbl_NecroSummon", "lbl_NecroBonePoison", "lbl_NecroCurse"};
-
-inline constexpr const char* kWindow = "frm_NecroSkill";
-inline constexpr const char* kStart = "frm_MainSelect";
 
 inline constexpr std::uint32_t kPale = 0xFFEFB0;  // RGB(255,239,176)
 inline constexpr std::uint32_t kWhiteText = 0xFFFFFF;
@@ -44,21 +29,6 @@ inline std::string notYetOpen(int row) {
     const std::string r = std::to_string(row);
     return "Not available yet, you must be character level " + r + " first (or just getting level " + r + ").";
 }
-
-// The start window does not exist yet: this stand-in records what its load
-// found, which tells in which order the class window left.
-class StartWindowStandIn : public ui::Form {
-public:
-    StartWindowStandIn() : ui::Form(kStart) { setSizeTwips(6000, 4000); }
-    void Form_Load() override {
-        ++loads();
-        classWindowLoadedAtLoad() = ui::Forms::isLoaded(kWindow);
-        dialogLoadedAtLoad() = ui::Forms::isLoaded(kAttributeFormName);
-    }
-    static int& loads() { static int n = 0; return n; }
-    static bool& classWindowLoadedAtLoad() { static bool b = false; return b; }
-    static bool& dialogLoadedAtLoad() { static bool b = false; return b; }
-};
 
 // The Necromancer's skills as the user meets them: name, row, the skills
 // that must hold a point first (in the order they are asked for) with the
@@ -159,99 +129,17 @@ inline const std::vector<NecroSkill>& necroSkills() {
 
 inline const NecroSkill& necroSkill(int tree, int index) { return necroSkills().at((tree - 1) * 10 + index); }
 
-// Fixed draws that give up once they have run dry for long: a faulty random
-// run then fails its test instead of drawing for ever.
-class BoundedRandom : public FixedRandom {
-public:
-    int dryLimit = 20000;
-    double next() override {
-        if (draws.empty() && ++dry_ > dryLimit) throw std::runtime_error("the random run drew past its fixed draws");
-        return FixedRandom::next();
-    }
-
-private:
-    int dry_ = 0;
-};
-
-class NecroWindowTest : public WindowTest {
+// His window's load starts the plan at level 1. Every case here leaves for
+// a stand-in start window.
+class NecroWindowTest : public ClassWindowTest<"frm_NecroSkill", "Necromancer"> {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ui::services().random = std::make_unique<BoundedRandom>();
-        fakes->random = static_cast<FixedRandom*>(ui::services().random.get());
-        StartWindowStandIn::loads() = 0;
-        StartWindowStandIn::classWindowLoadedAtLoad() = false;
-        StartWindowStandIn::dialogLoadedAtLoad() = false;
-        ui::Forms::registerFactory(kStart, [] { return std::make_unique<StartWindowStandIn>(); });
+        ClassWindowTest::SetUp();
+        useStartStandIn();
         // A draw source that runs dry answers near the top of the range, so a
         // faulty run ends in a visible failure instead of drawing tree 1 forever.
         fakes->random->fallback = 0.99;
     }
-
-    SkillTreeForm& open() {
-        SkillTreeForm& w = ui::Forms::get<SkillTreeForm>(kWindow);
-        w.Show();
-        return w;
-    }
-    SkillTreeForm& win() { return ui::Forms::get<SkillTreeForm>(kWindow); }
-
-    ui::Picture& pic(int tree, int i) { return win().get<ui::Picture>(kPictureArrays[tree - 1], i); }
-    ui::Label& pointsLabel(int tree, int i) { return win().get<ui::Label>(kPointsArrays[tree - 1], i); }
-    std::string points(int tree, int i) { return pointsLabel(tree, i).Caption(); }
-    void setPoints(int tree, int i, int n) { pointsLabel(tree, i).setCaption(std::to_string(n)); }
-    ui::Label& label(const char* name) { return win().get<ui::Label>(name); }
-
-    // A left click on a skill picture.
-    void spend(int tree, int i) { click(pic(tree, i)); }
-    // A right press on a skill picture with a popup item chosen.
-    void menu(int tree, int i, const char* item) {
-        fakes->popups->picks.push_back(item);
-        rightPress(pic(tree, i));
-    }
-
-    std::vector<std::string> history() {
-        std::vector<std::string> out;
-        ui::ListBox& list = *win().lb_SkillsPerLevel;
-        for (int k = 0; k < list.ListCount(); ++k) out.push_back(list.List(k));
-        return out;
-    }
-    int level() const { return misc().LevelUps + 1; }
-    // Puts the character at a level without history, as a loaded plan would.
-    void atLevel(int characterLevel) { misc().LevelUps = characterLevel - 1; }
-
-    bool noticeShown() { return win().lbl_UnAvail->Visible(); }
-    std::string notice() { return win().lbl_UnAvail->Caption(); }
-
-    AttributeForm& dialog() { return frm_AtrributePoints(); }
-    void allocate(Attribute a, int n = 1) {
-        for (int k = 0; k < n; ++k) press(dialog().button(a));
-    }
-    int value(Attribute a) { return std::stoi(dialog().valueLabel(a).Caption()); }
-    std::vector<std::string> attributeHistory() {
-        std::vector<std::string> out;
-        for (int k = 0; k < dialog().lb_Attributes->ListCount(); ++k) out.push_back(dialog().lb_Attributes->List(k));
-        return out;
-    }
-
-    // What a refused click must leave: the plan untouched, the reason shown
-    // on the notice line with its timer running.
-    void expectRefused(const std::string& reason, const std::string& pointsBefore, int tree, int index,
-                       std::size_t historyBefore, int levelUpsBefore, int attributePointsBefore) {
-        SkillTreeForm& w = win();
-        EXPECT_EQ(w.lbl_UnAvail->Caption(), reason);
-        EXPECT_TRUE(w.lbl_UnAvail->Visible());
-        EXPECT_TRUE(w.tim_Unavail.Enabled());
-        EXPECT_EQ(points(tree, index), pointsBefore);
-        EXPECT_EQ(std::size_t(w.lb_SkillsPerLevel->ListCount()), historyBefore);
-        EXPECT_EQ(misc().LevelUps, levelUpsBefore);
-        EXPECT_EQ(misc().AttributePoints, attributePointsBefore);
-        EXPECT_TRUE(misc().ClickRefused);
-        EXPECT_FALSE(misc().UseReserve);
-        EXPECT_EQ(misc().UnavailMessage, reason);
-    }
-
-    std::string caption(const char* menuItem) { return frm_Menu().item(menuItem).Caption(); }
-    std::uint32_t rowColour(const char* name) { return label(name).ForeColor(); }
 };
 
 }  // namespace skw::testing

@@ -1,6 +1,7 @@
 // The Necromancer's class window driven as a user drives it: its first look,
-// spending points with left clicks, every refusal of its trees, the notice
-// line, the level-99 rule and the milestones around the click.
+// spending points with left clicks, the notice line, the level-99 rule and
+// the milestones around the click. The refusals of his trees run with the
+// other classes' over the table of the five.
 
 #include <chrono>
 #include <thread>
@@ -16,7 +17,7 @@ namespace {
 TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
     misc().LevelUps = 7;
     misc().ReservedPoints = 3;
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
 
     EXPECT_EQ(misc().LevelUps, 0);
     EXPECT_EQ(misc().ReservedPoints, 0);
@@ -40,7 +41,7 @@ TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
     for (const NecroSkill& s : necroSkills()) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(points(s.tree, s.index), "0");
-        EXPECT_EQ(pointsLabel(s.tree, s.index).ForeColor(), 0xA88F79u);
+        EXPECT_EQ(pts(s.tree, s.index).ForeColor(), 0xA88F79u);
     }
     EXPECT_EQ(rowColour("lbl_Level1"), kPale);
     for (const char* row : {"lbl_Level6", "lbl_Level12", "lbl_Level18", "lbl_Level24", "lbl_Level30"})
@@ -53,32 +54,8 @@ TEST_F(NecroWindowTest, LoadStartsAFreshLevelOnePlan) {
     EXPECT_EQ(label("lbl_Level30").Caption(), "[  Level 30  ]");
 }
 
-TEST_F(NecroWindowTest, SideButtonsShareOneLookFromTopToBottom) {
-    open();
-    const struct {
-        const char* name;
-        const char* caption;
-        int top;
-    } buttons[] = {
-        {"lbl_AttributesView", "Attributes", 960}, {"lbl_ReserveButton", "Reserve Point", 1545},
-        {"lbl_Save", "SAVE", 2115},                {"lbl_Reset", "RESET", 2700},
-        {"lbl_UndoLast", "UNDO LAST", 3285},       {"lbl_ChangeClass", "CHANGE CLASS", 3855},
-        {"lbl_Close", "EXIT", 4440},
-    };
-    for (const auto& b : buttons) {
-        SCOPED_TRACE(b.name);
-        ui::Label& l = label(b.name);
-        EXPECT_EQ(l.Caption(), b.caption);
-        EXPECT_EQ(l.ForeColor(), kPale);
-        EXPECT_EQ(l.Left(), 9780);
-        EXPECT_EQ(l.Top(), b.top);
-        EXPECT_EQ(l.Width(), 1995);
-        EXPECT_EQ(l.Height(), 255);
-    }
-}
-
 TEST_F(NecroWindowTest, SkillPicturesStandInTheirGridWithTheirTooltips) {
-    open();
+    shown();
     for (const NecroSkill& s : necroSkills()) {
         SCOPED_TRACE(s.name);
         ui::Picture& p = pic(s.tree, s.index);
@@ -93,7 +70,7 @@ TEST_F(NecroWindowTest, SkillPicturesStandInTheirGridWithTheirTooltips) {
 // ---- Spending with left clicks ----
 
 TEST_F(NecroWindowTest, LeftClicksSpendLevelPointsAndWriteTheHistory) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kBone, 0);
     EXPECT_EQ(points(kBone, 0), "1");
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 2");
@@ -130,7 +107,7 @@ TEST_F(NecroWindowTest, LeftClicksSpendLevelPointsAndWriteTheHistory) {
 }
 
 TEST_F(NecroWindowTest, ALevelPointRefreshesAnOpenAttributeDialogsPoints) {
-    open();
+    shown();
     spend(kBone, 0);
     AttributeForm& d = dialog();  // created now, hidden
     spend(kBone, 1);
@@ -138,7 +115,7 @@ TEST_F(NecroWindowTest, ALevelPointRefreshesAnOpenAttributeDialogsPoints) {
 }
 
 TEST_F(NecroWindowTest, OnlyACompletedLeftClickSpends) {
-    open();
+    shown();
     press(pic(kBone, 0), Qt::MiddleButton);
     press(pic(kBone, 0), Qt::LeftButton);
     EXPECT_EQ(points(kBone, 0), "0");
@@ -152,7 +129,7 @@ TEST_F(NecroWindowTest, OnlyACompletedLeftClickSpends) {
 }
 
 TEST_F(NecroWindowTest, ALevelPointHidesAnOpenNoticeAtOnce) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kSummon, 9);
     ASSERT_TRUE(noticeShown());
     spend(kBone, 0);
@@ -160,112 +137,13 @@ TEST_F(NecroWindowTest, ALevelPointHidesAnOpenNoticeAtOnce) {
     EXPECT_FALSE(w.tim_Unavail.Enabled());
 }
 
-// ---- Refusals ----
-
-TEST_F(NecroWindowTest, EveryPrerequisiteRefusesWithItsOwnTextInCheckOrder) {
-    SkillTreeForm& w = open();
-    for (const NecroSkill& s : necroSkills()) {
-        SCOPED_TRACE(s.name);
-        // Level 41: every row open, no cap in the way of a first point.
-        w.lbl_Reset_Click();
-        atLevel(41);
-        for (std::size_t k = 0; k < s.needs.size(); ++k) {
-            for (std::size_t j = 0; j < s.needs.size(); ++j) setPoints(s.tree, s.needs[j].index, j < k ? 1 : 0);
-            misc().ClickRefused = false;
-            spend(s.tree, s.index);
-            expectRefused(s.needs[k].refusal, "0", s.tree, s.index, 0, 40, 0);
-        }
-        for (const NeedsSkill& n : s.needs) setPoints(s.tree, n.index, 1);
-        misc().ClickRefused = false;
-        spend(s.tree, s.index);
-        EXPECT_FALSE(misc().ClickRefused);
-        EXPECT_EQ(points(s.tree, s.index), "1");
-        EXPECT_EQ(history(), std::vector<std::string>{std::string("Clvl 42 Slvl 1: ") + s.name});
-    }
-}
-
-TEST_F(NecroWindowTest, ARowRefusesUntilTheLevelBeforeItAndComesBeforePrerequisites) {
-    SkillTreeForm& w = open();
-    for (const NecroSkill& s : necroSkills()) {
-        if (s.row == 1) continue;
-        SCOPED_TRACE(s.name);
-        // Not yet open, with and without the prerequisites: the row speaks first.
-        for (int needed : {0, 1}) {
-            w.lbl_Reset_Click();
-            atLevel(s.row - 2);
-            for (const NeedsSkill& n : s.needs) setPoints(s.tree, n.index, needed);
-            spend(s.tree, s.index);
-            expectRefused(notYetOpen(s.row), "0", s.tree, s.index, 0, s.row - 3, 0);
-        }
-        // One level later the click itself reaches the row's level.
-        atLevel(s.row - 1);
-        spend(s.tree, s.index);
-        EXPECT_EQ(points(s.tree, s.index), "1");
-        EXPECT_EQ(history(), std::vector<std::string>{"Clvl " + std::to_string(s.row) + " Slvl 1: " + s.name});
-    }
-}
-
-TEST_F(NecroWindowTest, ASkillHoldsOnePointPerLevelSinceItsRowOpened) {
-    SkillTreeForm& w = open();
-    const struct {
-        int tree, index, level, held;
-        bool allowed;
-    } cases[] = {
-        {kSummon, 2, 5, 1, false},   // Clay Golem, row 6: a second point at level 5
-        {kSummon, 2, 6, 1, true},    // at level 6
-        {kSummon, 2, 10, 5, true},   // level 10: up to 6 after the click
-        {kSummon, 2, 10, 6, false},
-        {kSummon, 8, 30, 2, false},  // Fire Golem, row 30
-        {kSummon, 8, 30, 1, true},
-        {kCurse, 9, 49, 19, true},   // Lower Resist: the twentieth point at level 49
-    };
-    for (const auto& c : cases) {
-        const NecroSkill& s = necroSkill(c.tree, c.index);
-        SCOPED_TRACE(std::string(s.name) + " at level " + std::to_string(c.level) + " holding " +
-                     std::to_string(c.held));
-        w.lbl_Reset_Click();
-        for (const NeedsSkill& n : s.needs) setPoints(c.tree, n.index, 1);
-        setPoints(c.tree, c.index, c.held);
-        atLevel(c.level);
-        misc().ClickRefused = false;
-        spend(c.tree, c.index);
-        if (c.allowed) {
-            EXPECT_EQ(points(c.tree, c.index), std::to_string(c.held + 1));
-            EXPECT_FALSE(misc().ClickRefused);
-        } else {
-            expectRefused(kCapText, std::to_string(c.held), c.tree, c.index, 0, c.level - 1, 0);
-        }
-    }
-}
-
-TEST_F(NecroWindowTest, TwentyOrMorePointsTakeNoMore) {
-    SkillTreeForm& w = open();
-    for (int held : {20, 21, 35}) {
-        SCOPED_TRACE(held);
-        w.lbl_Reset_Click();
-        atLevel(60);
-        setPoints(kBone, 1, held);
-        spend(kBone, 1);
-        expectRefused(kMaxPoints, std::to_string(held), kBone, 1, 0, 59, 0);
-    }
-    // The maximum is asked before the level.
-    w.lbl_Reset_Click();
-    atLevel(99);
-    setPoints(kBone, 1, 20);
-    spend(kBone, 1);
-    EXPECT_EQ(notice(), kMaxPoints);
-    setPoints(kBone, 1, 19);
-    spend(kBone, 1);
-    EXPECT_EQ(notice(), kMaxLevel);
-}
-
 // ---- The notice line ----
 
 TEST_F(NecroWindowTest, TheNoticeLineHidesFiveSecondsAfterTheLatestNotice) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     spend(kSummon, 9);
     EXPECT_TRUE(noticeShown());
-    EXPECT_EQ(notice(), notYetOpen(30));
+    EXPECT_EQ(noticeText(), notYetOpen(30));
     // The layer's timer is a coarse one, which may shift a wake-up by 5%
     // (250 ms of the 5000), so the waits below are longer than that.
     const int first = w.tim_Unavail.remainingMs();
@@ -276,20 +154,20 @@ TEST_F(NecroWindowTest, TheNoticeLineHidesFiveSecondsAfterTheLatestNotice) {
     const int waited = w.tim_Unavail.remainingMs();
     EXPECT_LE(waited, 5250 - 550);
     spend(kCurse, 4);  // Terror: a second notice restarts the count
-    EXPECT_EQ(notice(), notYetOpen(12));
+    EXPECT_EQ(noticeText(), notYetOpen(12));
     EXPECT_GE(w.tim_Unavail.remainingMs(), 4700);
 
     w.tim_Unavail.fire();
     EXPECT_FALSE(noticeShown());
     EXPECT_FALSE(w.tim_Unavail.Enabled());
     EXPECT_EQ(w.tim_Unavail.remainingMs(), -1);
-    EXPECT_EQ(notice(), notYetOpen(12));  // only hidden
+    EXPECT_EQ(noticeText(), notYetOpen(12));  // only hidden
 }
 
 // ---- Level 99 ----
 
 TEST_F(NecroWindowTest, AtLevelNinetyNineOnlyAReservedPointIsSpent) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     atLevel(98);
     click(*w.lbl_ReserveButton);
     EXPECT_EQ(w.lbl_CharLevel->Caption(), "Level 99");
@@ -327,20 +205,20 @@ TEST_F(NecroWindowTest, AtLevelNinetyNineOnlyAReservedPointIsSpent) {
 // ---- Level milestones around the click ----
 
 TEST_F(NecroWindowTest, ALevelPointOntoATomeLevelGivesTenAttributePoints) {
-    open();
+    shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         atLevel(tome - 1);
         misc().AttributePoints = 0;
         spend(kBone, 0);
         EXPECT_EQ(misc().AttributePoints, 10);
-        EXPECT_EQ(notice(), kTome);
+        EXPECT_EQ(noticeText(), kTome);
         EXPECT_TRUE(noticeShown());
     }
 }
 
 TEST_F(NecroWindowTest, AReservedPointAtATomeLevelAddsNoTomePoints) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     for (int tome : {22, 39, 50}) {
         SCOPED_TRACE(tome);
         w.lbl_Reset_Click();
@@ -355,13 +233,13 @@ TEST_F(NecroWindowTest, AReservedPointAtATomeLevelAddsNoTomePoints) {
 
         // And an attempt with nothing left in reserve.
         menu(kBone, 0, "mnu_UseReserve");
-        EXPECT_EQ(notice(), kNoReserve);
+        EXPECT_EQ(noticeText(), kNoReserve);
         EXPECT_EQ(misc().AttributePoints, 3);
     }
 }
 
 TEST_F(NecroWindowTest, GoldenBirdIsCountedAtItsLevels) {
-    open();
+    shown();
     const struct {
         int level, birds;
     } cases[] = {{20, 1}, {38, 2}, {48, 3}};
@@ -371,12 +249,12 @@ TEST_F(NecroWindowTest, GoldenBirdIsCountedAtItsLevels) {
         atLevel(c.level - 1);
         spend(kBone, 0);
         EXPECT_EQ(misc().GoldenBirdCount, c.birds);
-        EXPECT_EQ(notice(), kGoldenBird);
+        EXPECT_EQ(noticeText(), kGoldenBird);
     }
 }
 
 TEST_F(NecroWindowTest, RowCaptionsFollowTheLevelAfterEveryChange) {
-    SkillTreeForm& w = open();
+    SkillTreeForm& w = shown();
     const struct {
         const char* name;
         int row;
