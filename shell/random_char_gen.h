@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic and the texts of a random character request: the level and
 // class draws and the confirmation. The dialog's RandomCharGen puts them
-// together (random_char_gen.cpp).
+// together (random_generator_form.cpp).
 
 #include <string>
 
