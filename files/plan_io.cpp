@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "files/format/plan_path.h"
 #include "files/format/plan_replay.h"
 #include "files/format/plan_writer.h"
+#include "files/plan_file_sink.h"
 #include "rules/attribute_form.h"
 #include "rules/class_window.h"
 #include "rules/core/misc_state.h"
@@ -20,10 +20,6 @@ namespace skw {
 namespace {
 
 constexpr qint64 kMaxPlanBytes = 1024 * 1024;
-
-std::string fileError(const QFileDevice& f) {
-    return std::to_string(int(f.error())) + "\r\n" + f.errorString().toStdString();
-}
 
 std::vector<std::string> items(const ui::ListBox& list) {
     std::vector<std::string> out;
@@ -135,10 +131,13 @@ bool SaveCharacter(const std::string& path) {
     dialog.lb_Attributes->setListIndex(dialog.lb_Attributes->ListCount() - 1);
 
     const std::string bytes = writePlan(in);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit()) {
-        ui::MsgBox(fileError(file), ui::vbOKOnly | ui::vbNoIcon, kProgramTitle, w);
+    // The old file is replaced only by one that holds every byte: each step
+    // must succeed before the commit, and a failure drops the new file.
+    std::unique_ptr<PlanFileSink> file = makePlanFileSink();
+    if (!file->open(path) || !file->write(bytes) || !file->flush() || !file->commit()) {
+        const std::string why = file->error();
+        file.reset();  // no half-written file beside the old one while the box shows
+        ui::MsgBox(why, ui::vbOKOnly | ui::vbNoIcon, kProgramTitle, w);
         return false;
     }
     return true;

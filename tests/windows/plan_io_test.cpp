@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/plan_file_sink.h"
 #include "files/plan_io.h"
 #include "rules/attribute_form.h"
 #include "rules/core/misc_state.h"
@@ -133,6 +134,63 @@ TEST_F(PlanFiles, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(fakes->messages->shown[0].text.find("\r\n"), std::string::npos);
     EXPECT_EQ(bytesOf(p), before);
     EXPECT_TRUE(necro().lb_SkillsPerLevel->Visible());
+}
+
+// The file system's sink with one step failing, as on a full disk: the
+// bytes before the failure do reach the new file.
+enum class FailingStep { Open, Write, Flush, Commit };
+
+class FailingSink final : public PlanFileSink {
+public:
+    explicit FailingSink(FailingStep step) : step_(step) {}
+    bool open(const std::string& path) override { return step_ != FailingStep::Open && real_->open(path); }
+    bool write(std::string_view bytes) override {
+        if (step_ != FailingStep::Write) return real_->write(bytes);
+        real_->write(bytes.substr(0, bytes.size() / 2));
+        return false;
+    }
+    bool flush() override { return step_ != FailingStep::Flush && real_->flush(); }
+    bool commit() override { return step_ != FailingStep::Commit && real_->commit(); }
+    std::string error() const override { return "4\r\nNo space left on device"; }
+
+private:
+    FailingStep step_;
+    std::unique_ptr<PlanFileSink> real_ = makeFileSystemSink();
+};
+
+TEST_F(PlanFiles, ASaveThatFailsAtAnyStepKeepsEveryByteOfTheOldFile) {
+    struct Case {
+        const char* name;
+        FailingStep step;
+    };
+    const Case cases[] = {{"open", FailingStep::Open},
+                          {"write", FailingStep::Write},
+                          {"flush", FailingStep::Flush},
+                          {"commit", FailingStep::Commit}};
+    necro().Show();
+    click(skill("img_NecroBonePoison", 0));
+    const std::string p = path("kept.txt");
+    ASSERT_TRUE(SaveCharacter(p));
+    const std::string before = bytesOf(p);
+    click(skill("img_NecroBonePoison", 1));  // the plan now differs from the file
+
+    for (const Case& c : cases) {
+        fakes->messages->shown.clear();
+        setPlanFileSinkFactory([&c] { return std::make_unique<FailingSink>(c.step); });
+        EXPECT_FALSE(SaveCharacter(p)) << c.name;
+        setPlanFileSinkFactory(nullptr);
+        ASSERT_EQ(fakes->messages->shown.size(), 1u) << c.name;
+        EXPECT_EQ(fakes->messages->shown[0].text, "4\r\nNo space left on device") << c.name;
+        EXPECT_EQ(fakes->messages->shown[0].title, kProgramTitle) << c.name;
+        EXPECT_FALSE(fakes->messages->shown[0].icon) << c.name;
+        EXPECT_EQ(bytesOf(p), before) << c.name;
+        // Nor is half a new file left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"}) << c.name;
+        EXPECT_TRUE(necro().lb_SkillsPerLevel->Visible()) << c.name;
+    }
+    // With nothing failing, the same save goes through.
+    ASSERT_TRUE(SaveCharacter(p));
+    EXPECT_NE(bytesOf(p), before);
 }
 
 TEST_F(PlanFiles, NameHoldingHistoryMarkersReadsBackUnchanged) {
