@@ -143,7 +143,7 @@ bool SaveCharacter(const std::string& path) {
     return true;
 }
 
-PlanCheck readPlanFile(const std::string& path) {
+PlanCheck readPlanFile(const std::string& path, std::optional<CharClass> replayClass) {
     PlanCheck refused;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -158,6 +158,7 @@ PlanCheck readPlanFile(const std::string& path) {
     }
     const QByteArray data = file.read(kMaxPlanBytes + 1);
     const std::string_view bytes(data.constData(), std::size_t(data.size()));
+    if (replayClass) return checkPlan(bytes, freshStart(replayClass), replayClass);
     // The attribute limits depend on the class, which the first look finds.
     PlanCheck first = checkPlan(bytes, freshStart(std::nullopt));
     if (!first) return first;
@@ -165,12 +166,13 @@ PlanCheck readPlanFile(const std::string& path) {
 }
 
 bool LoadCharacter(const std::string& path, std::string_view callerClass) {
-    PlanCheck check = readPlanFile(path);
+    // Checked as the class whose window it is replayed into.
+    PlanCheck check = readPlanFile(path, classFromName(callerClass));
     if (!check) {
         ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle);
         return false;
     }
-    const CharClass c = classFromName(callerClass).value_or(check.plan->charClass());
+    const CharClass c = check.plan->charClass();
     const char* windowName = classWindowName(c);
     if (!ui::Forms::hasFactory(windowName)) {
         ui::MsgBox(std::string("This character is a ") + className(c) +
@@ -187,9 +189,7 @@ bool LoadCharacter(const std::string& path, std::string_view callerClass) {
     ui::Forms::unload(kAttributeFormName);
 
     WindowPlanTarget target(c);
-    const CheckedPlan& plan = *check.plan;
-    replayLines(planSkillNames(c), std::span<const std::string>(plan.lines()).subspan(plan.classLine()),
-                plan.start(), target);
+    replayPlan(*check.plan, target);
     // The row captions follow the level read; a loaded plan gets no notices.
     colourRowCaptions(target.window(), misc().LevelUps + 1);
     return true;

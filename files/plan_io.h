@@ -15,9 +15,10 @@ namespace skw {
 // is reported in a message box. Returns whether the plan was saved.
 bool SaveCharacter(const std::string& path);
 
-// Reads and checks a plan file without changing anything. On refusal the
-// result holds no plan and its message says why.
-PlanCheck readPlanFile(const std::string& path);
+// Reads and checks a plan file without changing anything, for a replay into
+// the window of `replayClass` (by default the class of the file's class
+// line). On refusal the result holds no plan and its message says why.
+PlanCheck readPlanFile(const std::string& path, std::optional<CharClass> replayClass = std::nullopt);
 
 // Reads a plan file and replays it into a freshly loaded class window, which
 // is shown. The class is the one the caller read from the file (the open

@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
+PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optional<CharClass> replayClass) {
     if (bytes.size() > CF::maxBytes)
         return refuse(PlanRefusal::TooLarge, "The file is larger than 1 MiB (" + std::to_string(bytes.size()) +
                                                  " bytes), far more than any plan.");
@@ -136,6 +136,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
         }
     }
 
+    if (replayClass) charClass = replayClass;
     const PlanSkillNames& names = planSkillNames(*charClass);
     CountingTarget counting(names, start);
     const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);

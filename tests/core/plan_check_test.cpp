@@ -247,6 +247,24 @@ TEST(PlanCheck, CountsCarryOnFromWhatTheProgramHolds) {
                   "The plan would raise the Strength value above 32767.");
 }
 
+TEST(PlanCheck, CountsAreThoseOfTheClassTheCallerReplaysInto) {
+    // The first class line names a Paladin, for whom ": Jab" is no skill;
+    // the Amazon window the caller names raises Jab on every such line.
+    const std::string twoClasses = repeated({"Class: Paladin", "Class: Amazon"}, "x: Jab", 32768);
+    const PlanCheck asFileSays = checkPlan(twoClasses);
+    ASSERT_TRUE(asFileSays) << asFileSays.message;
+    EXPECT_EQ(asFileSays.plan->charClass(), CharClass::Paladin);
+    expectRefused(checkPlan(twoClasses, {}, CharClass::Amazon), PlanRefusal::CountTooHigh,
+                  "The plan would raise the points of Jab above 32767.");
+    // And the other way round: a Paladin's skill, checked as an Amazon, passes.
+    EXPECT_TRUE(checkPlan(repeated({"Class: Paladin"}, "x: Smite", 32768), {}, CharClass::Amazon));
+
+    const PlanCheck small = checkPlan(fileOf({"Class: Paladin", "x: Jab", "Class: Amazon"}), {}, CharClass::Amazon);
+    ASSERT_TRUE(small) << small.message;
+    EXPECT_EQ(small.plan->charClass(), CharClass::Amazon);
+    EXPECT_EQ(small.plan->classLine(), 0u) << "the replay still starts at the first class line";
+}
+
 TEST(PlanCheck, TheCheckedPlanKeepsTheStartForItsReplay) {
     PlanStart start;
     start.levelUps = 4;

@@ -321,6 +321,36 @@ TEST_F(PlanFiles, TheCallersClassDecidesTheWindow) {
     EXPECT_EQ(ui::Forms::get<SkillTreeForm>("frm_AmazonSkill").get<ui::Label>("lbl_AmazonJS", 0).Caption(), "1");
 }
 
+TEST_F(PlanFiles, ThePlanIsCheckedAsTheClassItIsReplayedInto) {
+    // Checked as the Paladin of its first class line, nothing would count:
+    // ": Jab" names no Paladin skill. In the Amazon window it names Jab.
+    std::string bytes = "two\r\nClass: Paladin\r\nLevel: 3\r\n";
+    for (int i = 0; i < 32768; ++i) bytes += "x: Jab\r\n";
+    bytes += "Class: Amazon\r\n";
+    const std::string p = path("two.txt");
+    writeBytes(p, bytes);
+    EXPECT_FALSE(LoadCharacter(p, "Amazon"));
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].title, kOpenRefusedTitle);
+    EXPECT_FALSE(ui::IsFormLoaded("frm_AmazonSkill"));
+    EXPECT_FALSE(ui::IsFormLoaded("frm_Paladin"));
+}
+
+TEST_F(PlanFiles, AttributeLimitsAreThoseOfTheClassReplayedInto) {
+    // 32752 points on a Necromancer's 15 Strength reach 32767; on an
+    // Amazon's 20 they would pass it.
+    std::string bytes = "two\r\nClass: Necromancer\r\nLevel: 3\r\n";
+    for (int i = 1; i <= 32752; ++i) bytes += "     " + std::to_string(i) + ": Strength\r\n";
+    bytes += "Class: Amazon\r\n";
+    const std::string p = path("strong.txt");
+    writeBytes(p, bytes);
+    EXPECT_TRUE(readPlanFile(p));
+    EXPECT_TRUE(readPlanFile(p, CharClass::Necromancer));
+    const PlanCheck asAmazon = readPlanFile(p, CharClass::Amazon);
+    EXPECT_FALSE(asAmazon);
+    EXPECT_EQ(asAmazon.refusal, PlanRefusal::CountTooHigh);
+}
+
 TEST_F(PlanFiles, ACallersClassThatNamesNoneFallsBackOnTheFile) {
     const std::string p = path("odd.txt");
     writeBytes(p, "odd\r\nClass: Necromancer\r\nLevel: 2\r\nClvl 2 Slvl 1: Teeth\r\n");
