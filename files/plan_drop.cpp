@@ -26,13 +26,13 @@ void say(const std::string& text, const char* title) { ui::MsgBox(text, ui::vbOK
 DropCheck checkDroppedPlan(std::string_view bytes) {
     DropCheck check;
     int markers = 0;
-    for (const std::string& line : splitPlanLines(bytes)) {
+    forEachPlanLine(bytes, [&](std::string_view line) {
         if (lineHas(line, CF::classMarker)) {
             ++markers;
             check.className = lineValue(line, CF::classValueAt);
         }
         if (lineHas(line, CF::levelMarker)) ++markers;
-    }
+    });
     check.passed = markers == 2;
     return check;
 }

@@ -1,7 +1,11 @@
 #include "files/plan_io.h"
 
+#include <array>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QStringList>
 
 #include "files/format/plan_path.h"
 #include "files/format/plan_replay.h"
@@ -27,7 +31,19 @@ std::vector<std::string> items(const ui::ListBox& list) {
     return out;
 }
 
-// Replays a plan into the windows.
+// Rows added in one go: the list takes them in one insertion, not one each.
+void appendRows(ui::ListBox& list, const std::vector<std::string>& rows) {
+    if (rows.empty()) return;
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
+    for (const std::string& r : rows) texts.append(QString::fromStdString(r));
+    list.qlist()->addItems(texts);
+}
+
+// Replays a plan into the windows. A long plan makes tens of thousands of
+// effects, so the windows are looked up once, and what only the end state
+// shows (the points captions, the rows of the two lists, the selected entry)
+// is written once, by finish().
 class WindowPlanTarget : public PlanTarget {
 public:
     explicit WindowPlanTarget(CharClass c) : charClass_(c) {}
@@ -35,11 +51,8 @@ public:
     void showClassWindow() override {
         window().Show();
     }
-    void raiseSkill(int treeNumber, int index) override {
-        ui::Label& l = window().pointsLabel(treeNumber, index);
-        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
-    }
-    void appendHistory(const std::string& line) override { window().lb_SkillsPerLevel->AddItem(line); }
+    void raiseSkill(int treeNumber, int index) override { ++skillRaises_[treeNumber - 1][index]; }
+    void appendHistory(const std::string& line) override { history_.push_back(line); }
     void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }
     void setSkillLevelCaption(const std::string& c) override { window().lbl_SkillLevel->setCaption(c); }
     void setReservedCaption(const std::string& c) override { window().lbl_Reserved->setCaption(c); }
@@ -47,18 +60,22 @@ public:
         window().img_NewAtts->setVisible(true);
         window().lbl_NewAttributes->setVisible(true);
     }
-    void appendAttributeEntry(const std::string& entry) override { frm_AtrributePoints().lb_Attributes->AddItem(entry); }
-    void raiseAttribute(PlanAttribute a) override {
-        ui::Label& l = frm_AtrributePoints().valueLabel(toAttribute(a));
-        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
+    void appendAttributeEntry(const std::string& entry) override {
+        dialog();  // the first entry creates the dialog, as adding it would
+        entries_.push_back(entry);
     }
-    void selectLastAttributeEntry() override {
-        ui::ListBox& l = *frm_AtrributePoints().lb_Attributes;
-        l.setListIndex(l.ListCount() - 1);
+    void raiseAttribute(PlanAttribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
+    // Selecting lays the whole list out again to scroll the entry into view:
+    // once per entry, that made reading a long plan quadratic. Only the last
+    // selection can be seen.
+    void selectLastAttributeEntry() override { selectLastEntry_ = true; }
+    void calculateAtts() override {
+        writeAttributeRaises();  // Life, Stamina and Mana follow the values
+        dialog().CalculateAtts();
     }
-    void calculateAtts() override { frm_AtrributePoints().CalculateAtts(); }
     void setQuestCaption(Quest q, const std::string& caption) override {
-        frm_Menu().item(questInfo(q).menuItem).setCaption(caption);
+        ui::MenuItem& item = questItem(q);
+        if (item.Caption() != caption) item.setCaption(caption);
     }
     void setLevelUps(int v) override { misc().LevelUps = v; }
     void setReservedPoints(int v) override { misc().ReservedPoints = v; }
@@ -67,7 +84,24 @@ public:
     void setQuestCount(Quest q, int v) override { questCount(q) = v; }
     void setGoldenBirdCount(int v) override { misc().GoldenBirdCount = v; }
 
-    SkillTreeForm& window() { return ui::Forms::get<SkillTreeForm>(classWindowName(charClass_)); }
+    SkillTreeForm& window() {
+        if (!window_) window_ = &ui::Forms::get<SkillTreeForm>(classWindowName(charClass_));
+        return *window_;
+    }
+
+    void finish() {
+        for (int tree = 0; tree < 3; ++tree)
+            for (int index = 0; index < 10; ++index)
+                if (const int n = skillRaises_[tree][index]) raise(window().pointsLabel(tree + 1, index), n);
+        skillRaises_ = {};
+        writeAttributeRaises();
+        if (!history_.empty()) appendRows(*window().lb_SkillsPerLevel, history_);
+        if (!entries_.empty()) appendRows(*dialog().lb_Attributes, entries_);
+        if (selectLastEntry_) {
+            ui::ListBox& l = *dialog().lb_Attributes;
+            l.setListIndex(l.ListCount() - 1);
+        }
+    }
 
 private:
     static Attribute toAttribute(PlanAttribute a) {
@@ -79,7 +113,34 @@ private:
         }
         return Attribute::Energy;
     }
+    static void raise(ui::Label& l, int by) { l.setCaption(std::to_string(valInt(l.Caption()) + by)); }
+    void writeAttributeRaises() {
+        for (std::size_t i = 0; i < attributeRaises_.size(); ++i)
+            if (const int n = attributeRaises_[i]) raise(dialog().valueLabel(toAttribute(PlanAttribute(i))), n);
+        attributeRaises_ = {};
+    }
+    // Touching the dialog or the menu form creates it, hidden, the first time.
+    AttributeForm& dialog() {
+        if (!dialog_) dialog_ = &frm_AtrributePoints();
+        return *dialog_;
+    }
+    ui::MenuItem& questItem(Quest q) {
+        ui::MenuItem*& item = questItems_[static_cast<std::size_t>(q)];
+        if (!item) item = &frm_Menu().item(questInfo(q).menuItem);
+        return *item;
+    }
+
     CharClass charClass_;
+    SkillTreeForm* window_ = nullptr;
+    AttributeForm* dialog_ = nullptr;
+    std::array<ui::MenuItem*, 3> questItems_{};
+    // Raises not yet written to their captions; nothing reads those captions
+    // while the replay runs but CalculateAtts, which gets its values first.
+    std::array<std::array<int, 10>, 3> skillRaises_{};
+    std::array<int, 4> attributeRaises_{};
+    std::vector<std::string> history_;
+    std::vector<std::string> entries_;
+    bool selectLastEntry_ = false;
 };
 
 // What a fresh class window of the class starts a replay from. A plan still
@@ -190,6 +251,7 @@ bool LoadCharacter(const std::string& path, std::string_view callerClass) {
 
     WindowPlanTarget target(c);
     replayPlan(*check.plan, target);
+    target.finish();
     // The row captions follow the level read; a loaded plan gets no notices.
     colourRowCaptions(target.window(), misc().LevelUps + 1);
     return true;

@@ -62,18 +62,24 @@ public:
         : names_(names), skillPoints_(start.skillPoints), attributeValues_(start.attributeValues) {}
 
     const std::string& passed() const { return passed_; }
-    void count(long long value, const std::string& what) {
-        if (value > kCountLimit && passed_.empty()) passed_ = what;
+    // `what` names the count, made only for the one that passes: a long plan
+    // counts tens of thousands of times.
+    template <class What>
+    void count(long long value, What what) {
+        if (value > kCountLimit && passed_.empty()) passed_ = what();
+    }
+    void count(long long value, const char* what) {
+        count(value, [what] { return std::string(what); });
     }
 
     void raiseSkill(int treeNumber, int index) override {
         int& points = skillPoints_[treeNumber - 1][index];
-        count(++points, "the points of " + skillName(treeNumber, index));
+        count(++points, [&] { return "the points of " + skillName(treeNumber, index); });
     }
     void raiseAttribute(PlanAttribute a) override {
         static constexpr std::array<const char*, 4> kNames{"Strength", "Dexterity", "Vitality", "Energy"};
         const auto i = static_cast<std::size_t>(a);
-        count(++attributeValues_[i], std::string("the ") + kNames[i] + " value");
+        count(++attributeValues_[i], [&] { return std::string("the ") + kNames[i] + " value"; });
     }
     void setReservedPoints(int v) override { count(v, "the reserved skill points"); }
     void setAttributePoints(int v) override { count(v, "the unspent attribute points"); }

@@ -1,7 +1,10 @@
 // Saving the plan the windows hold and reading it back into a class window.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "files/plan_file_sink.h"
@@ -258,6 +261,38 @@ TEST_F(PlanFiles, OpeningReplacesAPlanStillOpen) {
     EXPECT_EQ(w.get<ui::Label>("lbl_NecroBonePoison", 0).Caption(), "0");
     EXPECT_EQ(w.get<ui::Label>("lbl_NecroBonePoison", 1).Caption(), "1");
     EXPECT_EQ(w.lb_SkillsPerLevel->ListCount(), 1);
+}
+
+TEST_F(PlanFiles, AReadPlanEndsWithItsLastAttributeEntrySelectedAndInView) {
+    std::string bytes = "long\r\nClass: Necromancer\r\nLevel: 61\r\n"
+                        "Points In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+    for (int i = 2; i <= 61; ++i) bytes += "Clvl " + std::to_string(i) + " Slvl 1: Teeth\r\n";
+    for (int i = 1; i <= 60; ++i) bytes += "     " + std::to_string(i) + ": Energy\r\n";
+    const std::string p = path("long.txt");
+    writeBytes(p, bytes);
+    ASSERT_TRUE(LoadCharacter(p));
+    QCoreApplication::processEvents();
+
+    AttributeForm& d = frm_AtrributePoints();
+    QListWidget* entries = d.lb_Attributes->qlist();
+    ASSERT_EQ(d.lb_Attributes->ListCount(), 60);
+    EXPECT_EQ(d.lb_Attributes->ListIndex(), 59);
+    EXPECT_EQ(entries->currentRow(), 59);
+    d.Show();
+    QCoreApplication::processEvents();
+    // Scrolled to the end: the last entry at the bottom, as the user left it.
+    EXPECT_GT(entries->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(entries->verticalScrollBar()->value(), entries->verticalScrollBar()->maximum());
+    EXPECT_TRUE(entries->viewport()->rect().contains(entries->visualItemRect(entries->item(59))));
+
+    // The history is appended to and nothing more: no selection, at its top.
+    QListWidget* history = necro().lb_SkillsPerLevel->qlist();
+    ASSERT_EQ(necro().lb_SkillsPerLevel->ListCount(), 60);
+    EXPECT_EQ(necro().lb_SkillsPerLevel->ListIndex(), -1);
+    EXPECT_GT(history->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(history->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(necro().get<ui::Label>("lbl_NecroBonePoison", 0).Caption(), "60");
+    EXPECT_EQ(d.lbl_Energy->Caption(), "85");
 }
 
 TEST_F(PlanFiles, RowCaptionsFollowTheLevelRead) {
