@@ -61,7 +61,7 @@ void LoadDroppedPlanFile(const std::vector<std::string>& paths) {
         say("Only one file can be dropped at a time.\r\nOnly the first file accepted will be loaded.", kDropErrorTitle);
     // The reader refuses, with its own message, a file it cannot show; the
     // start window then stays, so the program is never left without a window.
-    if (!LoadCharacter(path, check.className)) return;
+    if (!LoadCharacter(path, check.className, startWindow())) return;
     ui::Forms::unload(kStartWindowName);
 }
 

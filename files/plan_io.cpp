@@ -226,11 +226,11 @@ PlanCheck readPlanFile(const std::string& path, std::optional<CharClass> replayC
     return checkPlan(bytes, freshStart(first.plan->charClass()));
 }
 
-bool LoadCharacter(const std::string& path, std::string_view callerClass) {
+bool LoadCharacter(const std::string& path, std::string_view callerClass, QWidget* owner) {
     // Checked as the class whose window it is replayed into.
     PlanCheck check = readPlanFile(path, classFromName(callerClass));
     if (!check) {
-        ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle);
+        ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle, owner);
         return false;
     }
     const CharClass c = check.plan->charClass();
@@ -238,7 +238,7 @@ bool LoadCharacter(const std::string& path, std::string_view callerClass) {
     if (!ui::Forms::hasFactory(windowName)) {
         ui::MsgBox(std::string("This character is a ") + className(c) +
                        ", and this version of Skillwright cannot plan that class yet.",
-                   ui::vbOKOnly, kOpenRefusedTitle);
+                   ui::vbOKOnly, kOpenRefusedTitle, owner);
         return false;
     }
     // One plan, one window: a plan still open is reset and its window

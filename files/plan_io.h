@@ -8,6 +8,8 @@
 
 #include "files/format/plan_check.h"
 
+class QWidget;
+
 namespace skw {
 
 // Writes the plan of the loaded class window to `path`. The file is written
@@ -24,8 +26,9 @@ PlanCheck readPlanFile(const std::string& path, std::optional<CharClass> replayC
 // is shown. The class is the one the caller read from the file (the open
 // dialog's preview, the drop's look), when it names one of the five; else the
 // class of the file's class line. A file that cannot be used is refused with
-// a message box and changes nothing. Returns whether a plan was read.
-bool LoadCharacter(const std::string& path, std::string_view className = {});
+// a message box over `owner`, the caller's window, and changes nothing.
+// Returns whether a plan was read.
+bool LoadCharacter(const std::string& path, std::string_view className = {}, QWidget* owner = nullptr);
 
 inline constexpr const char* kProgramTitle = "Skillwright";
 inline constexpr const char* kOpenRefusedTitle = "Cannot Open Character";

@@ -568,6 +568,7 @@ TEST_F(FileDialogs, TheRealRefusalOfALargeLfOnlyFileStaysSmall) {
     ui::installRealServices();
     QString text;
     QSize size;
+    QWidget* owner = nullptr;
     std::function<void(int)> answer = [&](int triesLeft) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
@@ -576,6 +577,7 @@ TEST_F(FileDialogs, TheRealRefusalOfALargeLfOnlyFileStaysSmall) {
         }
         text = box->text();
         size = box->size();
+        owner = box->parentWidget();
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(0, [&] { answer(100); });
@@ -585,7 +587,12 @@ TEST_F(FileDialogs, TheRealRefusalOfALargeLfOnlyFileStaysSmall) {
     EXPECT_LE(text.count('\n'), 2) << text.toStdString();
     EXPECT_LE(text.size(), 200) << text.toStdString();
     EXPECT_LT(size.height(), 250) << text.toStdString();
+    // The box belongs to the dialog. A box of its own would be the program's
+    // last window that counts (the dialog is a tool window), and closing it
+    // would end the program.
+    EXPECT_EQ(owner, &d);
     EXPECT_TRUE(loaded(kFileOpenName));
+    EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(loaded("frm_NecroSkill"));
 }
 
