@@ -165,8 +165,10 @@ void FileOpenForm::openSelected() {
     const std::string path = flb_Files->filePath();
     if (path.empty()) return;
     // The reader shows the class window; a file it refuses keeps this dialog
-    // on screen, so the program never runs without a window.
-    if (LoadCharacter(path, lbl_CharClass->Caption())) ui::Forms::unload(formName());
+    // on screen, so the program never runs without a window. Its refusal
+    // belongs to this dialog: a box of its own would count as the program's
+    // last window, and closing it would end the program.
+    if (LoadCharacter(path, lbl_CharClass->Caption(), this)) ui::Forms::unload(formName());
 }
 
 void FileOpenForm::lbl_Cancel_Click() {

@@ -26,13 +26,13 @@ void say(const std::string& text, const char* title) { ui::MsgBox(text, ui::vbOK
 DropCheck checkDroppedPlan(std::string_view bytes) {
     DropCheck check;
     int markers = 0;
-    for (const std::string& line : splitPlanLines(bytes)) {
+    forEachPlanLine(bytes, [&](std::string_view line) {
         if (lineHas(line, CF::classMarker)) {
             ++markers;
             check.className = lineValue(line, CF::classValueAt);
         }
         if (lineHas(line, CF::levelMarker)) ++markers;
-    }
+    });
     check.passed = markers == 2;
     return check;
 }
@@ -61,7 +61,7 @@ void LoadDroppedPlanFile(const std::vector<std::string>& paths) {
         say("Only one file can be dropped at a time.\r\nOnly the first file accepted will be loaded.", kDropErrorTitle);
     // The reader refuses, with its own message, a file it cannot show; the
     // start window then stays, so the program is never left without a window.
-    if (!LoadCharacter(path, check.className)) return;
+    if (!LoadCharacter(path, check.className, startWindow())) return;
     ui::Forms::unload(kStartWindowName);
 }
 

@@ -1,13 +1,17 @@
 #include "files/plan_io.h"
 
+#include <array>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QListWidget>
+#include <QStringList>
 
 #include "files/format/character_file.h"
 #include "files/format/plan_path.h"
 #include "files/format/plan_replay.h"
 #include "files/format/plan_writer.h"
+#include "files/plan_file_sink.h"
 #include "rules/attribute_form.h"
 #include "rules/class_window.h"
 #include "rules/core/misc_state.h"
@@ -22,17 +26,25 @@ namespace {
 
 constexpr qint64 kMaxPlanBytes = qint64(CharacterFile::maxBytes);
 
-std::string fileError(const QFileDevice& f) {
-    return std::to_string(int(f.error())) + "\r\n" + f.errorString().toStdString();
-}
-
 std::vector<std::string> items(const ui::ListBox& list) {
     std::vector<std::string> out;
     for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
     return out;
 }
 
-// Replays a plan into the windows.
+// Rows added in one go: the list takes them in one insertion, not one each.
+void appendRows(ui::ListBox& list, const std::vector<std::string>& rows) {
+    if (rows.empty()) return;
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
+    for (const std::string& r : rows) texts.append(QString::fromStdString(r));
+    list.qlist()->addItems(texts);
+}
+
+// Replays a plan into the windows. A long plan makes tens of thousands of
+// effects, so the windows are looked up once, and what only the end state
+// shows (the points captions, the rows of the two lists, the selected entry)
+// is written once, by finish().
 class WindowPlanTarget : public PlanTarget {
 public:
     explicit WindowPlanTarget(CharClass c) : charClass_(c) {}
@@ -40,11 +52,8 @@ public:
     void showClassWindow() override {
         window().Show();
     }
-    void raiseSkill(int treeNumber, int index) override {
-        ui::Label& l = window().pointsLabel(treeNumber, index);
-        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
-    }
-    void appendHistory(const std::string& line) override { window().lb_SkillsPerLevel->AddItem(line); }
+    void raiseSkill(int treeNumber, int index) override { ++skillRaises_[treeNumber - 1][index]; }
+    void appendHistory(const std::string& line) override { history_.push_back(line); }
     void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }
     void setSkillLevelCaption(const std::string& c) override { window().lbl_SkillLevel->setCaption(c); }
     void setReservedCaption(const std::string& c) override { window().lbl_Reserved->setCaption(c); }
@@ -52,18 +61,22 @@ public:
         window().img_NewAtts->setVisible(true);
         window().lbl_NewAttributes->setVisible(true);
     }
-    void appendAttributeEntry(const std::string& entry) override { frm_AtrributePoints().lb_Attributes->AddItem(entry); }
-    void raiseAttribute(PlanAttribute a) override {
-        ui::Label& l = frm_AtrributePoints().valueLabel(a);
-        l.setCaption(std::to_string(valInt(l.Caption()) + 1));
+    void appendAttributeEntry(const std::string& entry) override {
+        dialog();  // the first entry creates the dialog, as adding it would
+        entries_.push_back(entry);
     }
-    void selectLastAttributeEntry() override {
-        ui::ListBox& l = *frm_AtrributePoints().lb_Attributes;
-        l.setListIndex(l.ListCount() - 1);
+    void raiseAttribute(PlanAttribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
+    // Selecting lays the whole list out again to scroll the entry into view:
+    // once per entry, that made reading a long plan quadratic. Only the last
+    // selection can be seen.
+    void selectLastAttributeEntry() override { selectLastEntry_ = true; }
+    void calculateAtts() override {
+        writeAttributeRaises();  // Life, Stamina and Mana follow the values
+        dialog().CalculateAtts();
     }
-    void calculateAtts() override { frm_AtrributePoints().CalculateAtts(); }
     void setQuestCaption(Quest q, const std::string& caption) override {
-        frm_Menu().item(questInfo(q).menuItem).setCaption(caption);
+        ui::MenuItem& item = questItem(q);
+        if (item.Caption() != caption) item.setCaption(caption);
     }
     void setLevelUps(int v) override { misc().LevelUps = v; }
     void setReservedPoints(int v) override { misc().ReservedPoints = v; }
@@ -72,10 +85,54 @@ public:
     void setQuestCount(Quest q, int v) override { questCount(q) = v; }
     void setGoldenBirdCount(int v) override { misc().GoldenBirdCount = v; }
 
-    SkillTreeForm& window() { return ui::Forms::get<SkillTreeForm>(classWindowName(charClass_)); }
+    SkillTreeForm& window() {
+        if (!window_) window_ = &ui::Forms::get<SkillTreeForm>(classWindowName(charClass_));
+        return *window_;
+    }
+
+    void finish() {
+        for (int tree = 0; tree < 3; ++tree)
+            for (int index = 0; index < 10; ++index)
+                if (const int n = skillRaises_[tree][index]) raise(window().pointsLabel(tree + 1, index), n);
+        skillRaises_ = {};
+        writeAttributeRaises();
+        if (!history_.empty()) appendRows(*window().lb_SkillsPerLevel, history_);
+        if (!entries_.empty()) appendRows(*dialog().lb_Attributes, entries_);
+        if (selectLastEntry_) {
+            ui::ListBox& l = *dialog().lb_Attributes;
+            l.setListIndex(l.ListCount() - 1);
+        }
+    }
 
 private:
+    static void raise(ui::Label& l, int by) { l.setCaption(std::to_string(valInt(l.Caption()) + by)); }
+    void writeAttributeRaises() {
+        for (std::size_t i = 0; i < attributeRaises_.size(); ++i)
+            if (const int n = attributeRaises_[i]) raise(dialog().valueLabel(Attribute(i)), n);
+        attributeRaises_ = {};
+    }
+    // Touching the dialog or the menu form creates it, hidden, the first time.
+    AttributeForm& dialog() {
+        if (!dialog_) dialog_ = &frm_AtrributePoints();
+        return *dialog_;
+    }
+    ui::MenuItem& questItem(Quest q) {
+        ui::MenuItem*& item = questItems_[static_cast<std::size_t>(q)];
+        if (!item) item = &frm_Menu().item(questInfo(q).menuItem);
+        return *item;
+    }
+
     CharClass charClass_;
+    SkillTreeForm* window_ = nullptr;
+    AttributeForm* dialog_ = nullptr;
+    std::array<ui::MenuItem*, 3> questItems_{};
+    // Raises not yet written to their captions; nothing reads those captions
+    // while the replay runs but CalculateAtts, which gets its values first.
+    std::array<std::array<int, 10>, 3> skillRaises_{};
+    std::array<int, 4> attributeRaises_{};
+    std::vector<std::string> history_;
+    std::vector<std::string> entries_;
+    bool selectLastEntry_ = false;
 };
 
 // What a fresh class window of the class starts a replay from. A plan still
@@ -127,16 +184,19 @@ bool SaveCharacter(const std::string& path) {
     dialog.lb_Attributes->setListIndex(dialog.lb_Attributes->ListCount() - 1);
 
     const std::string bytes = writePlan(in);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit()) {
-        ui::MsgBox(fileError(file), ui::vbOKOnly | ui::vbNoIcon, kProgramTitle, w);
+    // The old file is replaced only by one that holds every byte: each step
+    // must succeed before the commit, and a failure drops the new file.
+    std::unique_ptr<PlanFileSink> file = makePlanFileSink();
+    if (!file->open(path) || !file->write(bytes) || !file->flush() || !file->commit()) {
+        const std::string why = file->error();
+        file.reset();  // no half-written file beside the old one while the box shows
+        ui::MsgBox(why, ui::vbOKOnly | ui::vbNoIcon, kProgramTitle, w);
         return false;
     }
     return true;
 }
 
-PlanCheck readPlanFile(const std::string& path) {
+PlanCheck readPlanFile(const std::string& path, std::optional<CharClass> replayClass) {
     PlanCheck refused;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -151,24 +211,26 @@ PlanCheck readPlanFile(const std::string& path) {
     }
     const QByteArray data = file.read(kMaxPlanBytes + 1);
     const std::string_view bytes(data.constData(), std::size_t(data.size()));
+    if (replayClass) return checkPlan(bytes, freshStart(replayClass), replayClass);
     // The attribute limits depend on the class, which the first look finds.
     PlanCheck first = checkPlan(bytes, freshStart(std::nullopt));
     if (!first) return first;
     return checkPlan(bytes, freshStart(first.plan->charClass()));
 }
 
-bool LoadCharacter(const std::string& path, std::string_view callerClass) {
-    PlanCheck check = readPlanFile(path);
+bool LoadCharacter(const std::string& path, std::string_view callerClass, QWidget* owner) {
+    // Checked as the class whose window it is replayed into.
+    PlanCheck check = readPlanFile(path, classFromName(callerClass));
     if (!check) {
-        ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle);
+        ui::MsgBox(check.message, ui::vbOKOnly, kOpenRefusedTitle, owner);
         return false;
     }
-    const CharClass c = classFromName(callerClass).value_or(check.plan->charClass());
+    const CharClass c = check.plan->charClass();
     const char* windowName = classWindowName(c);
     if (!ui::Forms::hasFactory(windowName)) {
         ui::MsgBox(std::string("This character is a ") + className(c) +
                        ", and this version of Skillwright cannot plan that class yet.",
-                   ui::vbOKOnly, kOpenRefusedTitle);
+                   ui::vbOKOnly, kOpenRefusedTitle, owner);
         return false;
     }
     // One plan, one window: a plan still open is reset and its window
@@ -180,9 +242,8 @@ bool LoadCharacter(const std::string& path, std::string_view callerClass) {
     ui::Forms::unload(kAttributeFormName);
 
     WindowPlanTarget target(c);
-    const CheckedPlan& plan = *check.plan;
-    replayLines(planSkillNames(c), std::span<const std::string>(plan.lines()).subspan(plan.classLine()),
-                plan.start(), target);
+    replayPlan(*check.plan, target);
+    target.finish();
     // The row captions follow the level read; a loaded plan gets no notices.
     colourRowCaptions(target.window(), misc().LevelUps + 1);
     return true;

@@ -23,7 +23,25 @@ PlanCheck refuse(PlanRefusal why, std::string message) {
     return check;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A message quotes the file's own text only so far as it helps to find the
+// line: up to the first control character (a lone LF, a tab, ...) and at
+// most this many characters, "..." marking a cut.
+constexpr std::size_t kQuotedLength = 24;
+
+std::string quoted(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && end < kQuotedLength && static_cast<unsigned char>(text[end]) >= 32 && text[end] != 127)
+        ++end;
+    // Not inside a character of several bytes.
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return "\"" + std::string(text.substr(0, end)) + (end < text.size() ? "...\"" : "\"");
+}
+
+// Why a file of another program's line ends reads wrong: only CR ends a line.
+std::string lineEndNote(std::string_view text) {
+    if (text.find('\n') == std::string_view::npos) return {};
+    return "\r\nIts lines end with LF alone, where a plan's lines end with CR LF.";
+}
 
 struct ValueLine {
     std::string_view marker;
@@ -44,18 +62,24 @@ public:
         : names_(names), skillPoints_(start.skillPoints), attributeValues_(start.attributeValues) {}
 
     const std::string& passed() const { return passed_; }
-    void count(long long value, const std::string& what) {
-        if (value > kCountLimit && passed_.empty()) passed_ = what;
+    // `what` names the count, made only for the one that passes: a long plan
+    // counts tens of thousands of times.
+    template <class What>
+    void count(long long value, What what) {
+        if (value > kCountLimit && passed_.empty()) passed_ = what();
+    }
+    void count(long long value, const char* what) {
+        count(value, [what] { return std::string(what); });
     }
 
     void raiseSkill(int treeNumber, int index) override {
         int& points = skillPoints_[treeNumber - 1][index];
-        count(++points, "the points of " + skillName(treeNumber, index));
+        count(++points, [&] { return "the points of " + skillName(treeNumber, index); });
     }
     void raiseAttribute(PlanAttribute a) override {
         static constexpr std::array<const char*, 4> kNames{"Strength", "Dexterity", "Vitality", "Energy"};
         const auto i = static_cast<std::size_t>(a);
-        count(++attributeValues_[i], std::string("the ") + kNames[i] + " value");
+        count(++attributeValues_[i], [&] { return std::string("the ") + kNames[i] + " value"; });
     }
     void setReservedPoints(int v) override { count(v, "the reserved skill points"); }
     void setAttributePoints(int v) override { count(v, "the unspent attribute points"); }
@@ -94,10 +118,9 @@ private:
 
 }  // namespace
 
-PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
+PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optional<CharClass> replayClass) {
     if (bytes.size() > CF::maxBytes)
-        return refuse(PlanRefusal::TooLarge, "The file is larger than 1 MiB (" + std::to_string(bytes.size()) +
-                                                 " bytes), far more than any plan.");
+        return refuse(PlanRefusal::TooLarge, "The file is larger than 1 MiB, far more than any plan.");
 
     std::vector<std::string> lines = splitPlanLines(bytes);
 
@@ -118,7 +141,8 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
             return refuse(PlanRefusal::NoClass, "The file has no \"Class:\" line, so it names no class.");
         return refuse(PlanRefusal::NoClass, "The file's \"Class:\" line names " + quoted(*firstClassValue) +
                                                 ", which is none of Amazon, Barbarian, Necromancer, Paladin and "
-                                                "Sorceress.");
+                                                "Sorceress." +
+                                                lineEndNote(*firstClassValue));
     }
 
     for (std::size_t i = classLine; i < lines.size(); ++i) {
@@ -126,23 +150,26 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start) {
             if (!lineHas(lines[i], v.marker)) continue;
             const std::string_view text = lineValue(lines[i], v.valueAt);
             const std::string where = "Line " + std::to_string(i + 1) + ": the value of " + quoted(v.marker);
+            const std::string given = text.empty() ? ", and the line gives none." : ", not " + quoted(text) + ".";
             const std::optional<long long> number = wholePartOf(text);
-            if (!number) return refuse(PlanRefusal::NotANumber, where + " is not a number: " + quoted(text) + ".");
+            if (!number)
+                return refuse(PlanRefusal::NotANumber, where + " must be a number" + given + lineEndNote(text));
             if (!fitsInt16(*number))
-                return refuse(PlanRefusal::OutOfRange,
-                              where + " does not fit a 16-bit whole number: " + quoted(text) + ".");
+                return refuse(PlanRefusal::OutOfRange, where + " must be a whole number from -32768 to 32767" + given);
             if (v.isLevel && *number < 1)
-                return refuse(PlanRefusal::LevelBelowOne, where + " is a level below 1: " + quoted(text) + ".");
+                return refuse(PlanRefusal::LevelBelowOne, where + " must be 1 or more" + given);
         }
     }
 
+    if (replayClass) charClass = replayClass;
     const PlanSkillNames& names = planSkillNames(*charClass);
     CountingTarget counting(names, start);
     const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
     const ReplayTotals totals = replayLines(names, tested, start, counting);
     counting.count(totals.levelCount, "the level count");
     if (!counting.passed().empty())
-        return refuse(PlanRefusal::CountTooHigh, "The plan would raise " + counting.passed() + " above 32767.");
+        return refuse(PlanRefusal::CountTooHigh,
+                      "The plan would raise " + counting.passed() + " above 32767, the most the program can hold.");
 
     PlanCheck check;
     check.plan = CheckedPlan(*charClass, std::move(lines), classLine, start);

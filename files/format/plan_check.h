@@ -24,6 +24,7 @@ struct PlanCheck;
 // A file that passed the check, ready to be replayed.
 class CheckedPlan {
 public:
+    // The class the plan is checked for and replayed into.
     CharClass charClass() const { return charClass_; }
     // Every line of the file.
     const std::vector<std::string>& lines() const { return lines_; }
@@ -35,7 +36,7 @@ public:
     const PlanStart& start() const { return start_; }
 
 private:
-    friend PlanCheck checkPlan(std::string_view bytes, const PlanStart& start);
+    friend PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optional<CharClass> replayClass);
     CheckedPlan(CharClass c, std::vector<std::string> lines, std::size_t classLine, const PlanStart& start)
         : charClass_(c), lines_(std::move(lines)), classLine_(classLine), start_(start) {}
 
@@ -53,7 +54,11 @@ struct PlanCheck {
 };
 
 // `bytes` is the whole file; `start` what the program holds when the replay
-// begins, so that counts carried over are included.
-PlanCheck checkPlan(std::string_view bytes, const PlanStart& start = {});
+// begins, so that counts carried over are included. `replayClass` is the
+// class whose window the plan will be replayed into, when the caller has
+// decided it; else the class line's. The counts are those of that class's
+// skills: a file's lines raise different skills in different windows.
+PlanCheck checkPlan(std::string_view bytes, const PlanStart& start = {},
+                    std::optional<CharClass> replayClass = std::nullopt);
 
 }  // namespace skw

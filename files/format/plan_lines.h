@@ -16,6 +16,20 @@ namespace skw {
 // without a terminator is still a line. An empty file has no lines.
 std::vector<std::string> splitPlanLines(std::string_view bytes);
 
+// The same lines handed to `f` one by one as views into `bytes`, for a look
+// that keeps none of them.
+template <class F>
+void forEachPlanLine(std::string_view bytes, F&& f) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') continue;
+        f(bytes.substr(start, i - start));
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) f(bytes.substr(start));
+}
+
 // The text without the spaces at both ends (tabs and other blanks stay).
 std::string_view trimBlanks(std::string_view text);
 

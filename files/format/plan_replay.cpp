@@ -28,16 +28,27 @@ constexpr std::array<const char*, 4> kAttributeEntryTexts{": Strength", ": Dexte
 // writes it. A count without a caption leaves the caption as it was.
 struct QuestLineTest {
     Quest quest;
+    const char* mark;  // what all the texts below begin with
     std::array<const char*, 3> firstPoint;
     std::array<const char*, 3> secondPoint;  // Death of Izual only
 };
 constexpr std::array<QuestLineTest, 3> kQuestTests{{
-    {Quest::DenOfEvil, {"Den Of Evil: Normal", "Den Of Evil: Nightmare", "Den Of Evil: Hell"}, {}},
-    {Quest::BookOfSkill, {"Book of Skill: Normal", "Book of Skill: Nightmare", "Book of Skill: Hell"}, {}},
+    {Quest::DenOfEvil,
+     "Den Of Evil: ",
+     {"Den Of Evil: Normal", "Den Of Evil: Nightmare", "Den Of Evil: Hell"},
+     {}},
+    {Quest::BookOfSkill,
+     "Book of Skill: ",
+     {"Book of Skill: Normal", "Book of Skill: Nightmare", "Book of Skill: Hell"},
+     {}},
     {Quest::DeathOfIzual,
+     "Izual Quest Point:(",
      {"Izual Quest Point:(1) Normal", "Izual Quest Point:(1) Nightmare", "Izual Quest Point:(1) Hell"},
      {"Izual Quest Point:(2) Normal", "Izual Quest Point:(2) Nightmare", "Izual Quest Point:(2) Hell"}},
 }};
+
+// Counts a quest's caption can follow: two points in each of three difficulties.
+constexpr int kCaptionCounts = 6;
 
 bool hasAny(std::string_view line, const std::array<const char*, 3>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return t && lineHas(line, t); });
@@ -48,12 +59,34 @@ int headerValue(std::string_view text) {
     return static_cast<int>(std::clamp(v, -32768LL, 32767LL));
 }
 
+// The first of the skill tests, in their order, whose text the line holds;
+// the number of tests when none. Every text begins with ": ", so a test can
+// only match where the line holds ": ": the line is searched once for those
+// places instead of once for each of the 30 texts.
+std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 30>& texts) {
+    std::size_t first = texts.size();
+    for (std::size_t at = line.find(": "); at != std::string_view::npos && first > 0; at = line.find(": ", at + 1)) {
+        const std::string_view rest = line.substr(at);
+        for (std::size_t i = 0; i < first; ++i) {
+            if (!rest.starts_with(texts[i])) continue;
+            first = i;
+            break;
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
 ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
                          PlanTarget& target) {
     std::array<std::string, 30> skillTexts;
     for (std::size_t i = 0; i < skillTexts.size(); ++i) skillTexts[i] = std::string(": ") + names.tests[i].name;
+    // Every line rewrites the quest captions: made once, not once per line.
+    std::array<std::array<std::string, kCaptionCounts>, 3> questCaptions;
+    for (const QuestLineTest& q : kQuestTests)
+        for (int c = 0; c < kCaptionCounts; ++c)
+            questCaptions[static_cast<std::size_t>(q.quest)][c] = questRestoreCaption(q.quest, c);
 
     int levelUps = start.levelUps;
     int reservedPoints = start.reservedPoints;
@@ -68,13 +101,9 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
 
     for (const std::string& line : lines) {
         // 1. Skill name: the first test that matches raises its skill.
-        bool skillMatched = false;
-        for (std::size_t i = 0; i < skillTexts.size(); ++i) {
-            if (!lineHas(line, skillTexts[i])) continue;
-            target.raiseSkill(names.tests[i].treeNumber, names.tests[i].index);
-            skillMatched = true;
-            break;
-        }
+        const std::size_t skill = firstSkillTest(line, skillTexts);
+        const bool skillMatched = skill < skillTexts.size();
+        if (skillMatched) target.raiseSkill(names.tests[skill].treeNumber, names.tests[skill].index);
 
         // 2. History line.
         if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
@@ -135,10 +164,12 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         // 8 to 10. Quests; every line rewrites the captions.
         for (const QuestLineTest& q : kQuestTests) {
             int& count = questCounts[static_cast<std::size_t>(q.quest)];
-            if (hasAny(line, q.firstPoint)) target.setQuestCount(q.quest, ++count);
-            if (hasAny(line, q.secondPoint)) target.setQuestCount(q.quest, ++count);
-            if (const std::string caption = questRestoreCaption(q.quest, count); !caption.empty())
-                target.setQuestCaption(q.quest, caption);
+            if (lineHas(line, q.mark)) {
+                if (hasAny(line, q.firstPoint)) target.setQuestCount(q.quest, ++count);
+                if (hasAny(line, q.secondPoint)) target.setQuestCount(q.quest, ++count);
+            }
+            if (count >= 0 && count < kCaptionCounts && !questCaptions[static_cast<std::size_t>(q.quest)][count].empty())
+                target.setQuestCaption(q.quest, questCaptions[static_cast<std::size_t>(q.quest)][count]);
         }
     }
 

@@ -295,6 +295,11 @@ TEST(PlanSkillNames, LongerNamesAreTestedBeforeTheirBeginnings) {
     EXPECT_EQ(firstMatch(CharClass::Paladin, "Clvl 7 Slvl 1: Sacrafice"), "skill 2 0");
     EXPECT_EQ(firstMatch(CharClass::Paladin, "Clvl 7 Slvl 1: Vengance"), "skill 2 5");
     EXPECT_EQ(firstMatch(CharClass::Barbarian, "Clvl 7 Slvl 1: Beserker"), "skill 3 9");
+    // With two names in a line, the one tested first wins wherever it stands.
+    EXPECT_EQ(firstMatch(CharClass::Barbarian, "x: Leap y: Bash"), "skill 3 0");
+    EXPECT_EQ(firstMatch(CharClass::Barbarian, "x: Whirlwind y: Howl z: Iron Skin"), "skill 1 7");
+    EXPECT_EQ(firstMatch(CharClass::Sorceress, "x: Frost Nova: Nova"), "skill 2 3");
+    EXPECT_EQ(firstMatch(CharClass::Amazon, "Jab: Jab:: Jab"), "skill 1 0");
 }
 
 // The reader must find each skill under the name its class window writes into the history.

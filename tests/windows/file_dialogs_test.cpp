@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "files/file_open_form.h"
 #include "files/file_save_form.h"
@@ -630,6 +633,45 @@ TEST_F(FileDialogs, AFileTheReaderRefusesLeavesTheDialogOnScreen) {
         EXPECT_TRUE(d.isVisible()) << c.file;
         EXPECT_FALSE(loaded("frm_NecroSkill")) << c.file;
     }
+}
+
+TEST_F(FileDialogs, TheRealRefusalOfALargeLfOnlyFileStaysSmall) {
+    // A plan whose lines end with LF alone reads as one line of 300 KB.
+    std::string lfOnly = "big\nClass: Necromancer\nLevel: 99\nPoints In Reserve: 0\nAttributes In Reserve: 0\n";
+    for (int i = 1; i <= 20000; ++i) lfOnly += "     " + std::to_string(i) + ": Vitality\n";
+    write(in("unix.txt"), lfOnly);
+    auto& d = openDialog();
+    clickFile(*d.flb_Files, "unix.txt");
+
+    ui::installRealServices();
+    QString text;
+    QSize size;
+    QWidget* owner = nullptr;
+    std::function<void(int)> answer = [&](int triesLeft) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0) QTimer::singleShot(10, [&, triesLeft] { answer(triesLeft - 1); });
+            return;
+        }
+        text = box->text();
+        size = box->size();
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, [&] { answer(100); });
+    click(*d.lbl_OpenFile);
+
+    ASSERT_FALSE(text.isEmpty()) << "no box was shown";
+    EXPECT_LE(text.count('\n'), 2) << text.toStdString();
+    EXPECT_LE(text.size(), 200) << text.toStdString();
+    EXPECT_LT(size.height(), 250) << text.toStdString();
+    // The box belongs to the dialog. A box of its own would be the program's
+    // last window that counts (the dialog is a tool window), and closing it
+    // would end the program.
+    EXPECT_EQ(owner, &d);
+    EXPECT_TRUE(loaded(kFileOpenName));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(loaded("frm_NecroSkill"));
 }
 
 TEST_F(FileDialogs, OpenAndDoubleClickWithNothingSelectedDoNothing) {

@@ -1,9 +1,13 @@
 // Saving the plan the windows hold and reading it back into a class window.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "files/plan_file_sink.h"
 #include "files/plan_io.h"
 #include "rules/attribute_form.h"
 #include "rules/core/misc_state.h"
@@ -135,6 +139,63 @@ TEST_F(PlanFiles, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(necro().lb_SkillsPerLevel->Visible());
 }
 
+// The file system's sink with one step failing, as on a full disk: the
+// bytes before the failure do reach the new file.
+enum class FailingStep { Open, Write, Flush, Commit };
+
+class FailingSink final : public PlanFileSink {
+public:
+    explicit FailingSink(FailingStep step) : step_(step) {}
+    bool open(const std::string& path) override { return step_ != FailingStep::Open && real_->open(path); }
+    bool write(std::string_view bytes) override {
+        if (step_ != FailingStep::Write) return real_->write(bytes);
+        real_->write(bytes.substr(0, bytes.size() / 2));
+        return false;
+    }
+    bool flush() override { return step_ != FailingStep::Flush && real_->flush(); }
+    bool commit() override { return step_ != FailingStep::Commit && real_->commit(); }
+    std::string error() const override { return "4\r\nNo space left on device"; }
+
+private:
+    FailingStep step_;
+    std::unique_ptr<PlanFileSink> real_ = makeFileSystemSink();
+};
+
+TEST_F(PlanFiles, ASaveThatFailsAtAnyStepKeepsEveryByteOfTheOldFile) {
+    struct Case {
+        const char* name;
+        FailingStep step;
+    };
+    const Case cases[] = {{"open", FailingStep::Open},
+                          {"write", FailingStep::Write},
+                          {"flush", FailingStep::Flush},
+                          {"commit", FailingStep::Commit}};
+    necro().Show();
+    click(skill("img_NecroBonePoison", 0));
+    const std::string p = path("kept.txt");
+    ASSERT_TRUE(SaveCharacter(p));
+    const std::string before = bytesOf(p);
+    click(skill("img_NecroBonePoison", 1));  // the plan now differs from the file
+
+    for (const Case& c : cases) {
+        fakes->messages->shown.clear();
+        setPlanFileSinkFactory([&c] { return std::make_unique<FailingSink>(c.step); });
+        EXPECT_FALSE(SaveCharacter(p)) << c.name;
+        setPlanFileSinkFactory(nullptr);
+        ASSERT_EQ(fakes->messages->shown.size(), 1u) << c.name;
+        EXPECT_EQ(fakes->messages->shown[0].text, "4\r\nNo space left on device") << c.name;
+        EXPECT_EQ(fakes->messages->shown[0].title, kProgramTitle) << c.name;
+        EXPECT_FALSE(fakes->messages->shown[0].icon) << c.name;
+        EXPECT_EQ(bytesOf(p), before) << c.name;
+        // Nor is half a new file left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"}) << c.name;
+        EXPECT_TRUE(necro().lb_SkillsPerLevel->Visible()) << c.name;
+    }
+    // With nothing failing, the same save goes through.
+    ASSERT_TRUE(SaveCharacter(p));
+    EXPECT_NE(bytesOf(p), before);
+}
+
 TEST_F(PlanFiles, NameHoldingHistoryMarkersReadsBackUnchanged) {
     necro().Show();
     click(skill("img_NecroBonePoison", 0));
@@ -202,6 +263,38 @@ TEST_F(PlanFiles, OpeningReplacesAPlanStillOpen) {
     EXPECT_EQ(w.lb_SkillsPerLevel->ListCount(), 1);
 }
 
+TEST_F(PlanFiles, AReadPlanEndsWithItsLastAttributeEntrySelectedAndInView) {
+    std::string bytes = "long\r\nClass: Necromancer\r\nLevel: 61\r\n"
+                        "Points In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+    for (int i = 2; i <= 61; ++i) bytes += "Clvl " + std::to_string(i) + " Slvl 1: Teeth\r\n";
+    for (int i = 1; i <= 60; ++i) bytes += "     " + std::to_string(i) + ": Energy\r\n";
+    const std::string p = path("long.txt");
+    writeBytes(p, bytes);
+    ASSERT_TRUE(LoadCharacter(p));
+    QCoreApplication::processEvents();
+
+    AttributeForm& d = frm_AtrributePoints();
+    QListWidget* entries = d.lb_Attributes->qlist();
+    ASSERT_EQ(d.lb_Attributes->ListCount(), 60);
+    EXPECT_EQ(d.lb_Attributes->ListIndex(), 59);
+    EXPECT_EQ(entries->currentRow(), 59);
+    d.Show();
+    QCoreApplication::processEvents();
+    // Scrolled to the end: the last entry at the bottom, as the user left it.
+    EXPECT_GT(entries->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(entries->verticalScrollBar()->value(), entries->verticalScrollBar()->maximum());
+    EXPECT_TRUE(entries->viewport()->rect().contains(entries->visualItemRect(entries->item(59))));
+
+    // The history is appended to and nothing more: no selection, at its top.
+    QListWidget* history = necro().lb_SkillsPerLevel->qlist();
+    ASSERT_EQ(necro().lb_SkillsPerLevel->ListCount(), 60);
+    EXPECT_EQ(necro().lb_SkillsPerLevel->ListIndex(), -1);
+    EXPECT_GT(history->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(history->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(necro().get<ui::Label>("lbl_NecroBonePoison", 0).Caption(), "60");
+    EXPECT_EQ(d.lbl_Energy->Caption(), "85");
+}
+
 TEST_F(PlanFiles, RowCaptionsFollowTheLevelRead) {
     const std::string p = path("high.txt");
     writeBytes(p, "high\r\nClass: Necromancer\r\nLevel: 17\r\n");
@@ -261,6 +354,36 @@ TEST_F(PlanFiles, TheCallersClassDecidesTheWindow) {
     EXPECT_TRUE(ui::IsFormLoaded("frm_AmazonSkill"));
     EXPECT_FALSE(ui::IsFormLoaded("frm_Paladin"));
     EXPECT_EQ(ui::Forms::get<SkillTreeForm>("frm_AmazonSkill").get<ui::Label>("lbl_AmazonJS", 0).Caption(), "1");
+}
+
+TEST_F(PlanFiles, ThePlanIsCheckedAsTheClassItIsReplayedInto) {
+    // Checked as the Paladin of its first class line, nothing would count:
+    // ": Jab" names no Paladin skill. In the Amazon window it names Jab.
+    std::string bytes = "two\r\nClass: Paladin\r\nLevel: 3\r\n";
+    for (int i = 0; i < 32768; ++i) bytes += "x: Jab\r\n";
+    bytes += "Class: Amazon\r\n";
+    const std::string p = path("two.txt");
+    writeBytes(p, bytes);
+    EXPECT_FALSE(LoadCharacter(p, "Amazon"));
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].title, kOpenRefusedTitle);
+    EXPECT_FALSE(ui::IsFormLoaded("frm_AmazonSkill"));
+    EXPECT_FALSE(ui::IsFormLoaded("frm_Paladin"));
+}
+
+TEST_F(PlanFiles, AttributeLimitsAreThoseOfTheClassReplayedInto) {
+    // 32752 points on a Necromancer's 15 Strength reach 32767; on an
+    // Amazon's 20 they would pass it.
+    std::string bytes = "two\r\nClass: Necromancer\r\nLevel: 3\r\n";
+    for (int i = 1; i <= 32752; ++i) bytes += "     " + std::to_string(i) + ": Strength\r\n";
+    bytes += "Class: Amazon\r\n";
+    const std::string p = path("strong.txt");
+    writeBytes(p, bytes);
+    EXPECT_TRUE(readPlanFile(p));
+    EXPECT_TRUE(readPlanFile(p, CharClass::Necromancer));
+    const PlanCheck asAmazon = readPlanFile(p, CharClass::Amazon);
+    EXPECT_FALSE(asAmazon);
+    EXPECT_EQ(asAmazon.refusal, PlanRefusal::CountTooHigh);
 }
 
 TEST_F(PlanFiles, ACallersClassThatNamesNoneFallsBackOnTheFile) {
