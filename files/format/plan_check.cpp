@@ -7,6 +7,8 @@
 #include "files/format/plan_numbers.h"
 #include "files/format/plan_replay.h"
 #include "files/format/plan_skill_names.h"
+#include "rules/core/attributes.h"
+#include "rules/core/numbers.h"
 
 namespace skw {
 
@@ -14,6 +16,7 @@ namespace {
 
 using CF = CharacterFile;
 
+// The most a 16-bit count or caption of the program holds.
 constexpr long long kCountLimit = 32767;
 
 PlanCheck refuse(PlanRefusal why, std::string message) {
@@ -77,9 +80,8 @@ public:
         count(++points, [&] { return "the points of " + skillName(treeNumber, index); });
     }
     void raiseAttribute(PlanAttribute a) override {
-        static constexpr std::array<const char*, 4> kNames{"Strength", "Dexterity", "Vitality", "Energy"};
         const auto i = static_cast<std::size_t>(a);
-        count(++attributeValues_[i], [&] { return std::string("the ") + kNames[i] + " value"; });
+        count(++attributeValues_[i], [&] { return std::string("the ") + attributeName(a) + " value"; });
     }
     void setReservedPoints(int v) override { count(v, "the reserved skill points"); }
     void setAttributePoints(int v) override { count(v, "the unspent attribute points"); }
