@@ -109,6 +109,8 @@ void Label::setCaption(std::string caption) {
 }
 
 void Label::setForeColor(std::uint32_t rgb) {
+    // The class windows set their row captions' colours after every point.
+    if (rgb == fore_) return;
     fore_ = rgb;
     QLabel* l = qlabel();
     QPalette p = l->palette();
