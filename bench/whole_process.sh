@@ -123,24 +123,39 @@ bare_title="Bare Window"
 results="$work/results"
 : >"$results"
 
-fail() { echo "whole_process.sh: $*" >&2; exit 1; }
+fail() {
+  echo "whole_process.sh: $*" >&2
+  [ -s "$work/program.log" ] && { echo "the programs' last words:" >&2; tail -n 5 "$work/program.log" >&2; }
+  exit 1
+}
 
 # start PROGRAM TITLE [DIR]: starts it, waits for its window on screen and
-# for it to go idle. Sets pid, win_x, win_y, shown_ms, mapped_ms.
+# for it to go idle. Sets pid, win_x, win_y, shown_ms, mapped_ms. A start that
+# fails is told and tried again, twice at most.
 start() {
-  local out="$work/started" dir="${3:-$work}"
+  local attempt
+  for attempt in 1 2 3; do
+    start_once "$@" && return 0
+    echo "whole_process.sh: $1 did not come on screen ($why), attempt $attempt; its last words:" >&2
+    tail -n 5 "$work/program.log" >&2
+    stop
+  done
+  fail "$2 never came on screen"
+}
+
+start_once() {
+  local out="$work/started" dir="${3:-$work}" waited=0 line
   rm -f "$out"
   (cd "$dir" && exec "$xw" start --title "$2" --out "$out" --timeout 60 -- "$1" >>"$work/program.log" 2>&1) &
   pid=$!
-  local waited=0
   while [ ! -s "$out" ]; do
     sleep 0.02
     waited=$((waited + 1))
-    [ $waited -lt 4000 ] || fail "$2 never came on screen"
+    if ! kill -0 "$pid" 2>/dev/null; then why="it ended"; return 1; fi
+    if [ $waited -ge 4000 ]; then why="no answer from the watcher"; return 1; fi
   done
-  local line
   line="$(cat "$out")"
-  [ "$line" != timeout ] || fail "$2 never came on screen"
+  if [ "$line" = timeout ]; then why="not within 60 s"; return 1; fi
   read -r mapped_ms shown_ms _ win_x win_y _ _ <<<"$line"
   "$xw" idle "$pid" >/dev/null || fail "$1 never went idle"
 }
