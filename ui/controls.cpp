@@ -173,6 +173,8 @@ void Label::setElided(bool elided) { static_cast<CaptionLabel*>(qlabel())->setEl
 std::string Label::shownText() const { return static_cast<CaptionLabel*>(qlabel())->shown().toStdString(); }
 
 void Label::setForeColor(std::uint32_t rgb) {
+    // The class windows set their row captions' colours after every point.
+    if (rgb == fore_) return;
     fore_ = rgb;
     QLabel* l = qlabel();
     QPalette p = l->palette();

@@ -49,7 +49,8 @@ public:
 
 private:
     std::string caption_;
-    std::uint32_t fore_ = 0;
+    static constexpr std::uint32_t kNoColour = 0xFFFFFFFF;  // no RGB value
+    std::uint32_t fore_ = kNoColour;                         // until the constructor sets black
 };
 
 class Picture : public Control {

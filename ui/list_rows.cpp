@@ -21,7 +21,10 @@ void selectRow(QListWidget* l, int index) {
         return;
     }
     l->setCurrentRow(index);
-    l->scrollToItem(l->item(index));
+    // A list out of sight scrolls to its current row when it comes on screen
+    // (the view does that itself). Scrolled now, a list being filled out of
+    // sight would lay out all its rows again at every entry.
+    if (l->isVisible()) l->scrollToItem(l->item(index));
 }
 
 }  // namespace skw::ui

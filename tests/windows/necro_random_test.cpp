@@ -5,6 +5,9 @@
 #include <numeric>
 #include <random>
 
+#include <QListWidget>
+#include <QScrollBar>
+
 #include "rules/core/misc_state.h"
 #include "tests/windows/necro_window_support.h"
 
@@ -162,6 +165,20 @@ TEST_F(NecroRandomTest, ATargetOfNinetyNineReachesNinetyNineWithoutIndexNine) {
     EXPECT_EQ((fakes->events->count - 9) % 2, 0);
     EXPECT_EQ(misc().RandomLevels, 0);
     EXPECT_EQ(misc().RandomClassRoll, 0);
+}
+
+// The run fills the history while the window is not yet on screen; on
+// screen the newest entry is selected and in view at the bottom.
+TEST_F(NecroRandomTest, TheWindowComesOnScreenWithItsNewestEntryInView) {
+    request(99);
+    uniformDraws(2024);
+    SkillTreeForm& w = shown();
+    QListWidget* l = w.lb_SkillsPerLevel->qlist();
+    ASSERT_EQ(l->count(), 98);
+    EXPECT_EQ(w.lb_SkillsPerLevel->ListIndex(), 97);
+    EXPECT_TRUE(l->viewport()->rect().contains(l->visualItemRect(l->item(97))));
+    EXPECT_GT(l->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
 }
 
 TEST_F(NecroRandomTest, AStuckRunEndsAtTheLevelReached) {
