@@ -16,6 +16,7 @@ struct PictureSize {
   std::string_view key;
   int width;
   int height;
+  bool atStart = false;  // shown by the start window
 };
 
 // Every size at which the windows show each picture, in pixels (their places
@@ -23,19 +24,20 @@ struct PictureSize {
 // opens every window and checks that it asks for nothing missing here.
 constexpr PictureSize kSizes[] = {
     // the start window
-    {"main_background", 800, 600},
-    {"portrait_Amazon_0", 103, 202},
-    {"portrait_Amazon_1", 103, 202},
-    {"portrait_Barbarian_0", 103, 202},
-    {"portrait_Barbarian_1", 103, 202},
-    {"portrait_Necromancer_0", 103, 202},
-    {"portrait_Necromancer_1", 103, 202},
-    {"portrait_Paladin_0", 103, 202},
-    {"portrait_Paladin_1", 103, 202},
-    {"portrait_Sorceress_0", 103, 202},
-    {"portrait_Sorceress_1", 103, 202},
-    {"main_button", 150, 36},
-    {"main_button", 151, 29},
+    {"main_background", 800, 600, true},
+    {"portrait_Amazon_0", 103, 202, true},
+    {"portrait_Amazon_1", 103, 202, true},
+    {"portrait_Barbarian_0", 103, 202, true},
+    {"portrait_Barbarian_1", 103, 202, true},
+    {"portrait_Necromancer_0", 103, 202, true},
+    {"portrait_Necromancer_1", 103, 202, true},
+    {"portrait_Paladin_0", 103, 202, true},
+    {"portrait_Paladin_1", 103, 202, true},
+    {"portrait_Sorceress_0", 103, 202, true},
+    {"portrait_Sorceress_1", 103, 202, true},
+    {"main_button", 150, 36, true},
+    {"main_button", 151, 29, true},
+    // the program's look, set up before the start window
     {"window_icon", 16, 16},
     {"window_icon", 24, 24},
     {"window_icon", 32, 32},
@@ -71,11 +73,18 @@ constexpr QSize kSkillIconSize(36, 37);
 
 }  // namespace
 
+std::vector<PictureRequest> picturesAtStart() {
+  std::vector<PictureRequest> start;
+  for (const PictureSize& s : kSizes)
+    if (s.atStart) start.push_back({s.key, QSize(s.width, s.height)});
+  return start;
+}
+
 std::vector<EmbeddedPicture> embeddedPictures() {
   std::vector<EmbeddedPicture> all;
   for (const PictureSize& s : kSizes) {
     const QSize size(s.width, s.height);
-    all.push_back({pictureFile(s.key, size), [key = s.key, size] { return paintedPicture(key, size); }});
+    all.push_back({pictureFile(s.key, size), [key = s.key, size] { return paintedPicture(key, size); }, s.atStart});
   }
   using Family = std::span<const TreeArt> (*)();
   constexpr std::array<Family, 5> families{necromancerArt, amazonArt, barbarianArt, paladinArt, sorceressArt};
@@ -83,7 +92,7 @@ std::vector<EmbeddedPicture> embeddedPictures() {
     for (const TreeArt& tree : family()) {
       for (int i = 0; i < int(std::size(tree.skills)); ++i) {
         all.push_back({skillIconFile(tree.code, i, kSkillIconSize),
-                       [code = tree.code, i] { return paintedSkillIcon(code, i, kSkillIconSize); }});
+                       [code = tree.code, i] { return paintedSkillIcon(code, i, kSkillIconSize); }, false});
       }
     }
   }

@@ -5,6 +5,8 @@
 // files into the program's resources; `picture()` and `skillIcon()` decode
 // them, and paint only a size the windows do not use.
 
+#include "assets/assets.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,10 +23,18 @@ inline constexpr const char* kEmbeddedFolder = ":/pictures/";
 struct EmbeddedPicture {
   QString file;                   // its file name in kEmbeddedFolder
   std::function<QImage()> paint;  // what our painting code paints for it
+  // Shown by the start window. The build packs these small, since the pages
+  // of the program they lie in become part of its memory at start-up; the
+  // others it stores unpacked, which decodes two to three times faster.
+  bool atStart;
 };
 
 // Everything the build paints.
 std::vector<EmbeddedPicture> embeddedPictures();
+
+// What the start window shows, at the sizes it shows them: worth decoding
+// ahead, while it is being built.
+std::vector<PictureRequest> picturesAtStart();
 
 // The file names by which the embedded pictures are found.
 QString pictureFile(std::string_view key, QSize size);

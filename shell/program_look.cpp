@@ -4,39 +4,26 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "assets/embedded_pictures.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 
 // Outside any namespace, as Qt asks.
-static void registerPictureResources() { Q_INIT_RESOURCE(skw_pictures); }
+static void registerPictureResources() {
+    Q_INIT_RESOURCE(skw_pictures_start);
+    Q_INIT_RESOURCE(skw_pictures_later);
+}
 
 namespace skw {
 
 void loadEmbeddedPictures() { registerPictureResources(); }
 
-namespace {
-
-// What the start window shows, at the sizes it shows them.
-constexpr assets::PictureRequest kStartWindowPictures[] = {
-    {"main_background", {800, 600}},
-    {"portrait_Amazon_0", {103, 202}},      {"portrait_Amazon_1", {103, 202}},
-    {"portrait_Barbarian_0", {103, 202}},   {"portrait_Barbarian_1", {103, 202}},
-    {"portrait_Necromancer_0", {103, 202}}, {"portrait_Necromancer_1", {103, 202}},
-    {"portrait_Paladin_0", {103, 202}},     {"portrait_Paladin_1", {103, 202}},
-    {"portrait_Sorceress_0", {103, 202}},   {"portrait_Sorceress_1", {103, 202}},
-    {"main_button", {150, 36}},             {"main_button", {151, 29}},
-};
-
-}  // namespace
-
-std::span<const assets::PictureRequest> startWindowPictures() { return kStartWindowPictures; }
-
 void installProgramLook() {
     loadEmbeddedPictures();
     // The start window comes next: its pictures and the font list are read
     // on worker threads while the main thread builds it.
-    assets::prefetch(kStartWindowPictures);
+    assets::prefetch(assets::picturesAtStart());
     ui::fillFontDatabaseAhead();
     ui::installFontSubstitutes();
     ui::setPictureProvider([](std::string_view key, QSize size) {

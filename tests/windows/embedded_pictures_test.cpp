@@ -155,7 +155,7 @@ TEST_F(WindowPictures, EveryPictureAWindowAsksForIsEmbedded) {
 TEST_F(WindowPictures, TheStartWindowsPicturesAreTheOnesDecodedAhead) {
   const auto requests = asked({skw::kMainSelectName});
   std::set<std::pair<std::string, std::pair<int, int>>> ahead;
-  for (const auto& r : skw::startWindowPictures())
+  for (const auto& r : skw::assets::picturesAtStart())
     ahead.insert({std::string(r.key), {r.size.width(), r.size.height()}});
   EXPECT_EQ(ahead, requests);
 }

@@ -1,7 +1,7 @@
 // Paints every picture the program embeds, with the program's own painting
 // code, into PNG files and a resource list for rcc. Run by the build:
 //   paint_assets OUTPUT_FOLDER
-// writes OUTPUT_FOLDER/pictures.qrc and the files it names.
+// writes OUTPUT_FOLDER/start.qrc and later.qrc and the files they name.
 
 #include "assets/embedded_pictures.h"
 
@@ -14,6 +14,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -32,11 +33,13 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-// The program decodes these at start-up, so they are written for decoding
-// speed: opaque pictures without an alpha channel, and every row unfiltered,
-// which decodes a quarter faster than filtered rows and packs no larger for
-// pictures like these. An empty result means libpng failed.
-QByteArray encodePng(const QImage& painted) {
+// The program decodes these while its windows open, so they are written for
+// decoding speed: opaque pictures without an alpha channel, and every row
+// unfiltered, which decodes a quarter faster than filtered rows and packs no
+// larger for pictures like these. `pack` compresses the rows; unpacked they
+// decode faster still, but take more room. An empty result means libpng
+// failed.
+QByteArray encodePng(const QImage& painted, bool pack) {
   const bool opaque = isOpaque(painted);
   // byte-ordered rows, and transparency no longer premultiplied, as PNG wants
   const QImage rows = painted.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
@@ -56,7 +59,7 @@ QByteArray encodePng(const QImage& painted) {
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 6);
+  png_set_compression_level(png, pack ? 6 : 0);
   png_write_info(png, info);
   for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
   png_write_end(png, info);
@@ -85,20 +88,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+  // Two resource lists: what the start window shows, and the rest. Each
+  // becomes one block of the program, so the start window's pictures lie
+  // together and reading them brings in no pages of the others.
+  const QByteArray head = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+  QByteArray atStart = head, later = head;
   for (const skw::assets::EmbeddedPicture& picture : skw::assets::embeddedPictures()) {
     const QString path = out.filePath(picture.file);
-    if (!writeFile(path, encodePng(picture.paint()))) {
+    if (!writeFile(path, encodePng(picture.paint(), picture.atStart))) {
       std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(path));
       return 1;
     }
-    qrc += "  <file>" + picture.file.toUtf8() + "</file>\n";
+    (picture.atStart ? atStart : later) += "  <file>" + picture.file.toUtf8() + "</file>\n";
   }
-  qrc += "</qresource>\n</RCC>\n";
-  const QString qrcPath = out.filePath(QStringLiteral("pictures.qrc"));
-  if (!writeFile(qrcPath, qrc)) {
-    std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(qrcPath));
-    return 1;
+  for (auto [name, qrc] : {std::pair{"start.qrc", atStart}, std::pair{"later.qrc", later}}) {
+    const QString qrcPath = out.filePath(QString::fromLatin1(name));
+    if (!writeFile(qrcPath, qrc + "</qresource>\n</RCC>\n")) {
+      std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(qrcPath));
+      return 1;
+    }
   }
   return 0;
 }
