@@ -6,6 +6,7 @@
 #include "ui/form.h"
 
 int main(int argc, char** argv) {
+    skw::prepareProgramLook();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skillwright");
     skw::installProgramLook();

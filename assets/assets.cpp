@@ -37,18 +37,23 @@ struct Store {
   std::vector<std::thread> workers;
 };
 Store* store = nullptr;
+bool dropsAtExit = false;
 
 void dropCache() {
+  dropsAtExit = false;
   if (!store) return;
   for (std::thread& worker : store->workers) worker.join();
   delete store;
   store = nullptr;
 }
 
+// Decoding may start before the application object exists; the store is
+// tied to the application's shutdown once there is one.
 Store& theStore() {
-  if (!store) {
-    store = new Store();
-    if (QCoreApplication::instance()) qAddPostRoutine(dropCache);
+  if (!store) store = new Store();
+  if (!dropsAtExit && QCoreApplication::instance()) {
+    qAddPostRoutine(dropCache);
+    dropsAtExit = true;
   }
   return *store;
 }

@@ -19,10 +19,18 @@ namespace skw {
 
 void loadEmbeddedPictures() { registerPictureResources(); }
 
+void prepareProgramLook() {
+    // Neither needs the application object, so both can overlap its set-up.
+    loadEmbeddedPictures();
+    assets::prefetch(assets::picturesAtStart());
+    ui::loadFontconfigAhead();
+}
+
 void installProgramLook() {
     loadEmbeddedPictures();
     // The start window comes next: its pictures and the font list are read
-    // on worker threads while the main thread builds it.
+    // on worker threads while the main thread builds it (where
+    // prepareProgramLook() started on them, they go on).
     assets::prefetch(assets::picturesAtStart());
     ui::fillFontDatabaseAhead();
     ui::installFontSubstitutes();

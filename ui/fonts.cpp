@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <thread>
 
 namespace skw::ui {
@@ -44,6 +46,19 @@ QString faceFor(std::string_view family) {
     return face;
 }
 
+// Fontconfig reading its configuration and caches, started before the
+// application object exists.
+std::thread* fontconfigLoader = nullptr;
+
+void waitForFontconfig() {
+    if (fontconfigLoader && fontconfigLoader->joinable()) fontconfigLoader->join();
+}
+
+// A loader the program never waited for is waited for as it exits.
+struct WaitAtExit {
+    ~WaitAtExit() { waitForFontconfig(); }
+} waitAtExit;
+
 std::thread* fontDatabaseFiller = nullptr;
 
 void joinFontDatabaseFiller() {
@@ -63,12 +78,23 @@ void installFontSubstitutes() {
     }
 }
 
+void loadFontconfigAhead() {
+    if (fontconfigLoader) return;
+    // Most of the wait for the first text of the first window is fontconfig
+    // parsing its configuration files and mapping its caches; it needs no
+    // application object, so it can overlap the setting up of one.
+    fontconfigLoader = new std::thread([] { FcInit(); });
+}
+
 void fillFontDatabaseAhead() {
     if (fontDatabaseFiller || !QCoreApplication::instance()) return;
     // Reading the system's font list is the slow part of the first text a
     // window lays out; the database is shared by every thread and guarded, so
     // a worker can fill it while the window is being built.
-    fontDatabaseFiller = new std::thread([] { QFontDatabase::families(); });
+    fontDatabaseFiller = new std::thread([] {
+        waitForFontconfig();
+        QFontDatabase::families();
+    });
     qAddPostRoutine(joinFontDatabaseFiller);
 }
 
