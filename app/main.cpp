@@ -7,6 +7,7 @@
 #include "ui/services.h"
 
 int main(int argc, char** argv) {
+    skw::prepareProgramLook();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skillwright");
     // Before any window shows: among the real services is how the program ends.

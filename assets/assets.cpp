@@ -1,5 +1,6 @@
 #include "assets/assets.h"
 
+#include "assets/embedded_pictures.h"
 #include "assets/picture_table.h"
 #include "assets/skill_icons.h"
 
@@ -7,12 +8,20 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QString>
+#include <QSysInfo>
 
+#include <png.h>
+
+#include <algorithm>
 #include <array>
+#include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace skw::assets {
 
@@ -20,21 +29,36 @@ namespace {
 
 // The cache lives as long as the application object: its pixmaps must go
 // before the windowing system does, so it is emptied from the application's
-// own shutdown rather than at static destruction.
-QHash<QString, QPixmap>* cacheStore = nullptr;
+// own shutdown rather than at static destruction. Pictures being decoded
+// ahead wait beside it, with the threads that decode them.
+struct Store {
+  QHash<QString, QPixmap> pixmaps;
+  QHash<QString, std::shared_future<QImage>> pending;
+  std::vector<std::thread> workers;
+};
+Store* store = nullptr;
+bool dropsAtExit = false;
 
 void dropCache() {
-  delete cacheStore;
-  cacheStore = nullptr;
+  dropsAtExit = false;
+  if (!store) return;
+  for (std::thread& worker : store->workers) worker.join();
+  delete store;
+  store = nullptr;
 }
 
-QHash<QString, QPixmap>& cache() {
-  if (!cacheStore) {
-    cacheStore = new QHash<QString, QPixmap>();
-    if (QCoreApplication::instance()) qAddPostRoutine(dropCache);
+// Decoding may start before the application object exists; the store is
+// tied to the application's shutdown once there is one.
+Store& theStore() {
+  if (!store) store = new Store();
+  if (!dropsAtExit && QCoreApplication::instance()) {
+    qAddPostRoutine(dropCache);
+    dropsAtExit = true;
   }
-  return *cacheStore;
+  return *store;
 }
+
+QHash<QString, QPixmap>& cache() { return theStore().pixmaps; }
 
 QString cacheKey(std::string_view key, QSize size) {
   return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') +
@@ -62,7 +86,7 @@ QImage canvas(QSize size) {
 
 // What an unknown picture shows: a plain dark stone tile, so a missing key is
 // visible on screen without breaking the window.
-QPixmap neutralTile(QSize size) {
+QImage neutralTile(QSize size) {
   QImage img = canvas(size);
   QPainter p(&img);
   p.fillRect(img.rect(), QColor(34, 31, 29));
@@ -72,57 +96,151 @@ QPixmap neutralTile(QSize size) {
   p.drawLine(img.rect().bottomLeft(), img.rect().bottomRight());
   p.drawLine(img.rect().topRight(), img.rect().bottomRight());
   p.end();
-  return QPixmap::fromImage(std::move(img));
+  return img;
+}
+
+QSize naturalSize(const PictureDef* def) { return def ? QSize(def->width, def->height) : QSize(32, 32); }
+
+// Decodes a PNG file with libpng itself: Qt's image reader would first load
+// every image format plugin on the machine to ask whether one of them wants
+// it. Pictures with transparency come back premultiplied, as they were
+// painted, so that turning them into pixmaps converts nothing.
+QImage decodePng(const uchar* data, qint64 size) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, data, std::size_t(size))) return {};
+  const bool alpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+  // the byte order of QImage's 32-bit pixels in memory
+  png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  QImage img(int(png.width), int(png.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (img.isNull() || !png_image_finish_read(&png, nullptr, img.bits(), png_int_32(img.bytesPerLine()), nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  if (alpha) img.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return img;
+}
+
+QPixmap cached(const QString& ck, QImage img) {
+  QPixmap result = QPixmap::fromImage(std::move(img));
+  cache().insert(ck, result);
+  return result;
+}
+
+// A picture decoded ahead, waited for; a null image when none is under way.
+QImage takePending(const QString& ck) {
+  auto& pending = theStore().pending;
+  const auto it = pending.find(ck);
+  if (it == pending.end()) return {};
+  QImage img = it->get();
+  pending.erase(it);
+  return img;
 }
 
 }  // namespace
 
-QPixmap picture(std::string_view key, QSize size) {
+QImage paintedPicture(std::string_view key, QSize size) {
   const PictureDef* def = findPicture(key);
-  if (size.isEmpty()) size = def ? QSize(def->width, def->height) : QSize(32, 32);
-  const QString ck = cacheKey(key, size);
-  auto& store = cache();
-  if (auto it = store.constFind(ck); it != store.constEnd()) return *it;
-
-  QPixmap result;
-  if (!def) {
-    result = neutralTile(size);
+  if (size.isEmpty()) size = naturalSize(def);
+  if (!def) return neutralTile(size);
+  QImage img = canvas(size);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (def->fit == Fit::Stretch) {
+    p.scale(qreal(size.width()) / def->width, qreal(size.height()) / def->height);
+    def->paint(p, QSizeF(def->width, def->height));
   } else {
-    QImage img = canvas(size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (def->fit == Fit::Stretch) {
-      p.scale(qreal(size.width()) / def->width, qreal(size.height()) / def->height);
-      def->paint(p, QSizeF(def->width, def->height));
-    } else {
-      def->paint(p, QSizeF(size));
-    }
-    p.end();
-    result = QPixmap::fromImage(std::move(img));
+    def->paint(p, QSizeF(size));
   }
-  store.insert(ck, result);
-  return result;
+  p.end();
+  return img;
 }
 
-QPixmap skillIcon(std::string_view treeCode, int index, QSize size) {
+QImage paintedSkillIcon(std::string_view treeCode, int index, QSize size) {
   if (size.isEmpty()) size = QSize(36, 37);
   const TreeArt* tree = findTreeArt(treeCode);
   if (!tree || index < 0 || index >= int(std::size(tree->skills))) return neutralTile(size);
-
-  const std::string name = "skill:" + std::string(treeCode) + ':' + std::to_string(index);
-  const QString ck = cacheKey(name, size);
-  auto& store = cache();
-  if (auto it = store.constFind(ck); it != store.constEnd()) return *it;
-
   QImage img = canvas(size);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   paintSkillIcon(p, QSizeF(size), *tree, tree->skills[std::size_t(index)]);
   p.end();
-  QPixmap result = QPixmap::fromImage(std::move(img));
-  store.insert(ck, result);
-  return result;
+  return img;
+}
+
+QImage embeddedImage(const QString& file) {
+  const QResource resource(QLatin1String(kEmbeddedFolder) + file);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+  return decodePng(resource.data(), resource.size());
+}
+
+QString pictureFile(std::string_view key, QSize size) {
+  return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
+         QLatin1Char('x') + QString::number(size.height()) + QLatin1String(".png");
+}
+
+QString skillIconFile(std::string_view treeCode, int index, QSize size) {
+  return pictureFile("skill_" + std::string(treeCode) + '_' + std::to_string(index), size);
+}
+
+QPixmap picture(std::string_view key, QSize size) {
+  const PictureDef* def = findPicture(key);
+  if (size.isEmpty()) size = naturalSize(def);
+  const QString ck = cacheKey(key, size);
+  if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
+
+  QImage img = takePending(ck);
+  if (img.isNull() && def) img = embeddedImage(pictureFile(key, size));
+  if (img.isNull()) img = paintedPicture(key, size);
+  return cached(ck, std::move(img));
+}
+
+void prefetch(std::span<const PictureRequest> pictures) {
+  // Two workers share the pictures, the largest first, each taking the next
+  // one while it has decoded fewer pixels than the other: a window's
+  // background on one, the rest on the other.
+  struct Job {
+    QString file;
+    std::promise<QImage> promise;
+  };
+  std::array<std::vector<Job>, 2> shares;
+  std::array<qint64, 2> pixels{};
+  std::vector<PictureRequest> bySize(pictures.begin(), pictures.end());
+  std::stable_sort(bySize.begin(), bySize.end(), [](const PictureRequest& a, const PictureRequest& b) {
+    return qint64(a.size.width()) * a.size.height() > qint64(b.size.width()) * b.size.height();
+  });
+  Store& s = theStore();
+  for (const PictureRequest& r : bySize) {
+    const QString ck = cacheKey(r.key, r.size);
+    if (!findPicture(r.key) || s.pixmaps.contains(ck) || s.pending.contains(ck)) continue;
+    const std::size_t w = pixels[0] <= pixels[1] ? 0 : 1;
+    pixels[w] += qint64(r.size.width()) * r.size.height();
+    Job job{pictureFile(r.key, r.size), {}};
+    s.pending.insert(ck, job.promise.get_future().share());
+    shares[w].push_back(std::move(job));
+  }
+  for (std::vector<Job>& share : shares) {
+    if (share.empty()) continue;
+    s.workers.emplace_back([jobs = std::move(share)]() mutable {
+      for (Job& job : jobs) job.promise.set_value(embeddedImage(job.file));
+    });
+  }
+}
+
+QPixmap skillIcon(std::string_view treeCode, int index, QSize size) {
+  if (size.isEmpty()) size = QSize(36, 37);
+  const TreeArt* tree = findTreeArt(treeCode);
+  if (!tree || index < 0 || index >= int(std::size(tree->skills)))
+    return QPixmap::fromImage(neutralTile(size));
+
+  const std::string name = "skill:" + std::string(treeCode) + ':' + std::to_string(index);
+  const QString ck = cacheKey(name, size);
+  if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
+
+  QImage img = embeddedImage(skillIconFile(treeCode, index, size));
+  if (img.isNull()) img = paintedSkillIcon(treeCode, index, size);
+  return cached(ck, std::move(img));
 }
 
 QIcon windowIcon() {

@@ -135,17 +135,22 @@ void paintSidePanel(QPainter& p, QSizeF size) {
 void paintLowerPanel(QPainter& p, QSizeF size) {
   const QRectF all(QPointF(0, 0), size);
   p.fillRect(all, Qt::black);
-  thornFrame(p, all, 11);
+  // The windows lay their notice line over the panel's top 12 pixels, so the
+  // frame starts below it, in the gap above the history list; the field
+  // above the frame stays plain, or every notice would look struck through.
+  constexpr qreal kFrameTop = 14;
+  constexpr qreal kFrameWidth = 8;
+  thornFrame(p, all.adjusted(0, kFrameTop, 0, 0), kFrameWidth);
 
-  // a bronze rim around the history list
+  // a bronze rim around the history list, close to it so it clears the frame
   const QRectF list(41, 27, 251, 170);
   p.setPen(QPen(colour::bronzeDark, 3));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(list.adjusted(-3, -3, 3, 3));
+  p.drawRect(list.adjusted(-2.5, -2.5, 2.5, 2.5));
   p.setPen(QPen(withAlpha(colour::gold, 170), 1));
-  p.drawRect(list.adjusted(-4.5, -4.5, 4.5, 4.5));
+  p.drawRect(list.adjusted(-3.5, -3.5, 3.5, 3.5));
 
-  // The notice line of the window runs along the bottom edge, over the frame:
+  // The hint line of the window runs along the bottom edge, over the frame:
   // a dark plate there keeps its text clear of the vines.
   const QRectF plate(36, 206.5, 739, size.height() - 206.5);
   QPainterPath platePath = roundRectPath(plate.adjusted(0, 0, 0, 6), 5);

@@ -259,7 +259,8 @@ void thornFrame(QPainter& p, const QRectF& r, qreal t) {
     g.setColorAt(1, QColor(30, 30, 30));
     p.setBrush(g);
     p.setPen(QPen(QColor(6, 6, 6), 1.2));
-    p.drawEllipse(c, t * 0.7, t * 0.7);
+    // a knot no wider than a tenth past the band, so a frame fits a tight gap
+    p.drawEllipse(c, t * 0.6, t * 0.6);
     QRadialGradient gem(c - QPointF(t * 0.08, t * 0.08), t * 0.3);
     gem.setColorAt(0, QColor(230, 70, 50));
     gem.setColorAt(1, QColor(70, 4, 2));

@@ -4,13 +4,35 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "assets/embedded_pictures.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 
+// Outside any namespace, as Qt asks.
+static void registerPictureResources() {
+    Q_INIT_RESOURCE(skw_pictures_start);
+    Q_INIT_RESOURCE(skw_pictures_later);
+}
+
 namespace skw {
 
+void loadEmbeddedPictures() { registerPictureResources(); }
+
+void prepareProgramLook() {
+    // Neither needs the application object, so both can overlap its set-up.
+    loadEmbeddedPictures();
+    assets::prefetch(assets::picturesAtStart());
+    ui::loadFontconfigAhead();
+}
+
 void installProgramLook() {
+    loadEmbeddedPictures();
+    // The start window comes next: its pictures and the font list are read
+    // on worker threads while the main thread builds it (where
+    // prepareProgramLook() started on them, they go on).
+    assets::prefetch(assets::picturesAtStart());
+    ui::fillFontDatabaseAhead();
     ui::installFontSubstitutes();
     ui::setPictureProvider([](std::string_view key, QSize size) {
         // "skill/<tree code>/<index>" names a skill icon.

@@ -1,18 +1,105 @@
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace skw::ui {
 
+namespace {
+
+struct Substitute {
+    const char* family;
+    const char* faces[3];  // best first
+};
+
+constexpr Substitute kSubstitutes[] = {
+    {"Exocet", {"Linux Libertine O", "Liberation Serif", "DejaVu Serif"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans", nullptr}},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}},
+};
+
+// The face a window's font name stands for: the first of its substitutes the
+// machine has. Asking for that face by name lets the font database match it
+// at once, where the name itself would first fail, and send it through the
+// system's fallback lists, before the substitutes were tried.
+QString faceFor(std::string_view family) {
+    const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
+    static QHash<QString, QString> chosen;
+    if (const auto it = chosen.constFind(name); it != chosen.constEnd()) return *it;
+    QString face = name;
+    for (const Substitute& s : kSubstitutes) {
+        if (family != s.family) continue;
+        for (const char* candidate : s.faces) {
+            if (candidate && QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+                face = QString::fromLatin1(candidate);
+                break;
+            }
+        }
+    }
+    chosen.insert(name, face);
+    return face;
+}
+
+// Fontconfig reading its configuration and caches, started before the
+// application object exists.
+std::thread* fontconfigLoader = nullptr;
+
+void waitForFontconfig() {
+    if (fontconfigLoader && fontconfigLoader->joinable()) fontconfigLoader->join();
+}
+
+// A loader the program never waited for is waited for as it exits.
+struct WaitAtExit {
+    ~WaitAtExit() { waitForFontconfig(); }
+} waitAtExit;
+
+std::thread* fontDatabaseFiller = nullptr;
+
+void joinFontDatabaseFiller() {
+    fontDatabaseFiller->join();
+    delete fontDatabaseFiller;
+    fontDatabaseFiller = nullptr;
+}
+
+}  // namespace
+
 void installFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("Exocet"),
-                               QStringList() << "Linux Libertine O" << "Liberation Serif" << "DejaVu Serif");
-    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList() << "Liberation Sans" << "DejaVu Sans");
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList() << "Liberation Sans" << "DejaVu Sans");
+    for (const Substitute& s : kSubstitutes) {
+        QStringList faces;
+        for (const char* face : s.faces)
+            if (face) faces << QString::fromLatin1(face);
+        QFont::insertSubstitutions(QString::fromLatin1(s.family), faces);
+    }
+}
+
+void loadFontconfigAhead() {
+    if (fontconfigLoader) return;
+    // Most of the wait for the first text of the first window is fontconfig
+    // parsing its configuration files and mapping its caches; it needs no
+    // application object, so it can overlap the setting up of one.
+    fontconfigLoader = new std::thread([] { FcInit(); });
+}
+
+void fillFontDatabaseAhead() {
+    if (fontDatabaseFiller || !QCoreApplication::instance()) return;
+    // Reading the system's font list is the slow part of the first text a
+    // window lays out; the database is shared by every thread and guarded, so
+    // a worker can fill it while the window is being built.
+    fontDatabaseFiller = new std::thread([] {
+        waitForFontconfig();
+        QFontDatabase::families();
+    });
+    qAddPostRoutine(joinFontDatabaseFiller);
 }
 
 QFont font(std::string_view family, double points, bool bold) {
-    QFont f(QString::fromUtf8(family.data(), qsizetype(family.size())));
+    QFont f(faceFor(family));
     // Sizes are given for 96 dpi; pixel sizes keep every window's text inside
     // the boxes it was laid out for, whatever the screen reports.
     f.setPixelSize(qRound(points * 96.0 / 72.0));

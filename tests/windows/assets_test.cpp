@@ -2,6 +2,10 @@
 // at the size asked, icons tell skills apart, and nothing unknown breaks.
 
 #include "assets/assets.h"
+#include "rules/core/formulas.h"
+#include "tests/windows/fakes.h"
+#include "ui/controls.h"
+#include "ui/form.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -215,6 +219,46 @@ TEST(Assets, ConnectorMarkIsATanArrowheadOnTransparency) {
   // in the connector lines' own colour
   const QColor body = img.pixelColor(11, 14);
   EXPECT_EQ(body, QColor(168, 143, 121));
+}
+
+// The class windows lay their notice line over the top of the lower panel;
+// the panel must show its plain black field there and run its frame in the
+// gap between the notice line and the history list.
+class LowerPanelInClassWindows : public skw::testing::WindowTest {};
+
+TEST_F(LowerPanelInClassWindows, NoticeLineLiesOnThePlainFieldAndTheFrameRunsBelowIt) {
+  using skw::CharClass;
+  for (CharClass cls : {CharClass::Amazon, CharClass::Barbarian, CharClass::Necromancer, CharClass::Paladin,
+                        CharClass::Sorceress}) {
+    const std::string name = skw::classWindowName(cls);
+    skw::ui::Form& form = skw::ui::Forms::get(name);
+    skw::ui::Control* panel = form.control("Image12");
+    if (!panel) panel = form.control("Image10");
+    ASSERT_NE(panel, nullptr) << name;
+    const QRect panelAt = panel->widget()->geometry();
+    const QRect notice =
+        form.control("lbl_UnAvail")->widget()->geometry().translated(-panelAt.topLeft()) &
+        QRect(QPoint(0, 0), panelAt.size());
+    const QRect list = form.control("lb_SkillsPerLevel")->widget()->geometry().translated(-panelAt.topLeft());
+    ASSERT_FALSE(notice.isEmpty()) << name << ": the notice line no longer crosses the panel";
+    ASSERT_GT(list.top(), notice.bottom() + 1) << name;
+
+    const QImage img = argb(picture("class_lower_panel", panelAt.size()));
+    int struck = 0;
+    for (int y = notice.top(); y <= notice.bottom(); ++y)
+      for (int x = notice.left(); x <= notice.right(); ++x) struck += img.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_EQ(struck, 0) << name << ": pixels under the notice line that are not the black field";
+
+    // The frame's top border: rows between the two that are lit across most
+    // of the notice line's width (the list's rim covers only a third of it).
+    int borderRows = 0;
+    for (int y = notice.bottom() + 1; y < list.top(); ++y) {
+      int lit = 0;
+      for (int x = notice.left(); x <= notice.right(); ++x) lit += qGray(img.pixel(x, y)) > 40;
+      borderRows += lit > notice.width() / 2;
+    }
+    EXPECT_GE(borderRows, 4) << name << ": no frame along the top between the notice line and the list";
+  }
 }
 
 TEST(Assets, WindowIconAndCursor) {

@@ -12,6 +12,7 @@
 #include "rules/core/char_class.h"
 #include "tests/windows/fakes.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 
 namespace skw {
@@ -85,7 +86,7 @@ TEST_F(ClassWindowLooks, EveryWindowShowsOneNoticeLineNamingTheMaker) {
 
         QLabel* drawn = notice.qlabel();
         EXPECT_EQ(notice.Width(), 11100);
-        EXPECT_EQ(drawn->font().family(), "Arial");
+        EXPECT_EQ(drawn->font().family(), ui::font("Arial", 8.25).family()) << "Arial, or the face that stands for it";
         EXPECT_EQ(drawn->font().pixelSize(), 11) << "8.25 points";
         const QFontMetrics metrics(drawn->font());
         EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), drawn->contentsRect().width())

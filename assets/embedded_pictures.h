@@ -1,0 +1,52 @@
+#pragma once
+// The pictures the build paints ahead of time and the program embeds: each
+// picture at every size a window places it, and every skill icon at the size
+// of the trees. The build's painter (tools/paint_assets) writes them as PNG
+// files into the program's resources; `picture()` and `skillIcon()` decode
+// them, and paint only a size the windows do not use.
+
+#include "assets/assets.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace skw::assets {
+
+// Where the embedded files lie among the program's resources.
+inline constexpr const char* kEmbeddedFolder = ":/pictures/";
+
+struct EmbeddedPicture {
+  QString file;                   // its file name in kEmbeddedFolder
+  std::function<QImage()> paint;  // what our painting code paints for it
+  // Shown by the start window. The build packs these small, since the pages
+  // of the program they lie in become part of its memory at start-up; the
+  // others it stores unpacked, which decodes two to three times faster.
+  bool atStart;
+};
+
+// Everything the build paints.
+std::vector<EmbeddedPicture> embeddedPictures();
+
+// What the start window shows, at the sizes it shows them: worth decoding
+// ahead, while it is being built.
+std::vector<PictureRequest> picturesAtStart();
+
+// The file names by which the embedded pictures are found.
+QString pictureFile(std::string_view key, QSize size);
+QString skillIconFile(std::string_view treeCode, int index, QSize size);
+
+// The embedded file decoded as the program decodes it (premultiplied where
+// it has transparency), or a null image when no such file is embedded.
+QImage embeddedImage(const QString& file);
+
+// Paints now, never from the embedded files: what the build embeds, and what
+// a size nobody embedded gets.
+QImage paintedPicture(std::string_view key, QSize size);
+QImage paintedSkillIcon(std::string_view treeCode, int index, QSize size);
+
+}  // namespace skw::assets
