@@ -167,14 +167,15 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
     const PlanSkillNames& names = planSkillNames(*charClass);
     CountingTarget counting(names, start);
     const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
-    const ReplayTotals totals = replayLines(names, tested, start, counting);
+    std::vector<PlanLineMatch> matches = matchLines(names, tested);
+    const ReplayTotals totals = replayMatchedLines(names, tested, matches, start, counting);
     counting.count(totals.levelCount, "the level count");
     if (!counting.passed().empty())
         return refuse(PlanRefusal::CountTooHigh,
                       "The plan would raise " + counting.passed() + " above 32767, the most the program can hold.");
 
     PlanCheck check;
-    check.plan = CheckedPlan(*charClass, std::move(lines), classLine, start);
+    check.plan = CheckedPlan(*charClass, std::move(lines), classLine, start, std::move(matches));
     return check;
 }
 

@@ -7,6 +7,7 @@
 // 32767.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,25 @@ enum class PlanRefusal { None, TooLarge, NoClass, NotANumber, OutOfRange, LevelB
 
 struct PlanCheck;
 
+// What the replay's substring tests found on one line. The check makes the
+// tests once and the replay that follows it reuses them, since neither the
+// lines nor the class change between the two.
+struct PlanLineMatch {
+    std::uint8_t skill = 0;       // the first skill test that matched; the number of tests when none
+    std::uint8_t flags = 0;       // PlanLineMatch::Flag
+    std::int8_t attribute = -1;   // the attribute an attribute entry names, -1 for none
+    std::uint8_t questHits = 0;   // per quest, bit 2q its first point's texts, bit 2q+1 its second's
+    enum Flag : std::uint8_t {
+        History = 1,           // a history line
+        HistoryLevel = 2,      // ... that stands for a level gained
+        ReservedLater = 4,     // a point kept for later
+        LevelLine = 8,         // the level's header line
+        ReserveLine = 16,      // the reserve's
+        UnspentLine = 32,      // the unspent attribute points'
+        AttributeEntry = 64,
+    };
+};
+
 // A file that passed the check, ready to be replayed.
 class CheckedPlan {
 public:
@@ -34,16 +54,20 @@ public:
     // "Level: 5" has no effect.
     std::size_t classLine() const { return classLine_; }
     const PlanStart& start() const { return start_; }
+    // The tests of the lines from the class line on, as the check made them.
+    const std::vector<PlanLineMatch>& matches() const { return matches_; }
 
 private:
     friend PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optional<CharClass> replayClass);
-    CheckedPlan(CharClass c, std::vector<std::string> lines, std::size_t classLine, const PlanStart& start)
-        : charClass_(c), lines_(std::move(lines)), classLine_(classLine), start_(start) {}
+    CheckedPlan(CharClass c, std::vector<std::string> lines, std::size_t classLine, const PlanStart& start,
+                std::vector<PlanLineMatch> matches)
+        : charClass_(c), lines_(std::move(lines)), classLine_(classLine), start_(start), matches_(std::move(matches)) {}
 
     CharClass charClass_;
     std::vector<std::string> lines_;
     std::size_t classLine_;
     PlanStart start_;
+    std::vector<PlanLineMatch> matches_;
 };
 
 struct PlanCheck {

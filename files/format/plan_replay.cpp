@@ -78,10 +78,55 @@ std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 
 
 }  // namespace
 
-ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
-                         PlanTarget& target) {
+std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string> lines) {
     std::array<std::string, 30> skillTexts;
     for (std::size_t i = 0; i < skillTexts.size(); ++i) skillTexts[i] = std::string(": ") + names.tests[i].name;
+
+    std::vector<PlanLineMatch> matches(lines.size());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        PlanLineMatch& m = matches[n];
+        // 1. Skill name: the first test that matches.
+        const std::size_t skill = firstSkillTest(line, skillTexts);
+        m.skill = static_cast<std::uint8_t>(skill);
+        const bool skillMatched = skill < skillTexts.size();
+        // 2. History line.
+        if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
+            m.flags |= PlanLineMatch::History;
+            if (std::none_of(kNoLevelMarks.begin(), kNoLevelMarks.end(), [&](const char* k) { return lineHas(line, k); }))
+                m.flags |= PlanLineMatch::HistoryLevel;
+        }
+        // 3. Point kept for later.
+        if (lineHas(line, "Reserved For Later")) m.flags |= PlanLineMatch::ReservedLater;
+        // 4 to 6. The header values.
+        if (lineHas(line, CF::levelMarker)) m.flags |= PlanLineMatch::LevelLine;
+        if (lineHas(line, CF::reserveMarker)) m.flags |= PlanLineMatch::ReserveLine;
+        if (lineHas(line, CF::unspentMarker)) m.flags |= PlanLineMatch::UnspentLine;
+        // 7. Attribute entry, unless the line already named a skill (a
+        // Sorceress's "Energy Shield").
+        if (!skillMatched && std::any_of(kAttributeEntryTexts.begin(), kAttributeEntryTexts.end(),
+                                         [&](const char* t) { return lineHas(line, t); })) {
+            m.flags |= PlanLineMatch::AttributeEntry;
+            if (const std::optional<Attribute> a = attributeNamedIn(line)) m.attribute = static_cast<std::int8_t>(*a);
+        }
+        // 8 to 10. Quests.
+        for (const QuestLineTest& q : kQuestTests) {
+            if (!lineHas(line, q.mark)) continue;
+            const int bit = 2 * static_cast<int>(q.quest);
+            if (hasAny(line, q.firstPoint)) m.questHits |= std::uint8_t(1u << bit);
+            if (hasAny(line, q.secondPoint)) m.questHits |= std::uint8_t(2u << bit);
+        }
+    }
+    return matches;
+}
+
+ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
+                         PlanTarget& target) {
+    return replayMatchedLines(names, lines, matchLines(names, lines), start, target);
+}
+
+ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
+                                std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target) {
     // Every line rewrites the quest captions: made once, not once per line.
     std::array<std::array<std::string, kCaptionCounts>, 3> questCaptions;
     for (const QuestLineTest& q : kQuestTests)
@@ -99,22 +144,21 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
 
     if (!lines.empty()) target.showClassWindow();
 
-    for (const std::string& line : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const PlanLineMatch& m = matches[n];
         // 1. Skill name: the first test that matches raises its skill.
-        const std::size_t skill = firstSkillTest(line, skillTexts);
-        const bool skillMatched = skill < skillTexts.size();
-        if (skillMatched) target.raiseSkill(names.tests[skill].treeNumber, names.tests[skill].index);
+        if (m.skill < names.tests.size()) target.raiseSkill(names.tests[m.skill].treeNumber, names.tests[m.skill].index);
 
         // 2. History line.
-        if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
+        if (m.flags & PlanLineMatch::History) {
             target.appendHistory(line);
-            if (std::none_of(kNoLevelMarks.begin(), kNoLevelMarks.end(), [&](const char* m) { return lineHas(line, m); }))
-                ++levelCount;
+            if (m.flags & PlanLineMatch::HistoryLevel) ++levelCount;
         }
 
         // 3. Point kept for later. A reserve given by its header line already
         // holds these points.
-        if (lineHas(line, "Reserved For Later")) {
+        if (m.flags & PlanLineMatch::ReservedLater) {
             target.appendHistory(line);
             ++levelCount;
             if (!reserveLineRead) {
@@ -125,7 +169,7 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         }
 
         // 4. Level.
-        if (lineHas(line, CF::levelMarker)) {
+        if (m.flags & PlanLineMatch::LevelLine) {
             const std::string_view text = lineValue(line, CF::levelValueAt);
             target.setCharLevelCaption("Level:" + std::string(text));
             levelUps = headerValue(text) - 1;
@@ -134,7 +178,7 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         }
 
         // 5. Reserve.
-        if (lineHas(line, CF::reserveMarker)) {
+        if (m.flags & PlanLineMatch::ReserveLine) {
             const std::string_view text = lineValue(line, CF::reserveValueAt);
             target.setReservedCaption("Reserved Points:" + std::string(text));
             reservedPoints = headerValue(text);
@@ -143,18 +187,16 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         }
 
         // 6. Unspent attribute points.
-        if (lineHas(line, CF::unspentMarker)) {
+        if (m.flags & PlanLineMatch::UnspentLine) {
             attributePoints = headerValue(lineValue(line, CF::unspentValueAt));
             target.setAttributePoints(attributePoints);
             if (attributePoints > 0) target.showNewAttributeMarks();
         }
 
-        // 7. Attribute entry, unless the line already named a skill (a
-        // Sorceress's "Energy Shield").
-        if (!skillMatched && std::any_of(kAttributeEntryTexts.begin(), kAttributeEntryTexts.end(),
-                                         [&](const char* t) { return lineHas(line, t); })) {
+        // 7. Attribute entry.
+        if (m.flags & PlanLineMatch::AttributeEntry) {
             target.appendAttributeEntry(std::string(trimBlanks(line)));
-            if (const std::optional<Attribute> a = attributeNamedIn(line)) target.raiseAttribute(*a);
+            if (m.attribute >= 0) target.raiseAttribute(static_cast<PlanAttribute>(m.attribute));
             ++attributesSpent;
             ++attributeEntries;
             target.setAttributesSpent(attributesSpent);
@@ -164,10 +206,9 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
         // 8 to 10. Quests; every line rewrites the captions.
         for (const QuestLineTest& q : kQuestTests) {
             int& count = questCounts[static_cast<std::size_t>(q.quest)];
-            if (lineHas(line, q.mark)) {
-                if (hasAny(line, q.firstPoint)) target.setQuestCount(q.quest, ++count);
-                if (hasAny(line, q.secondPoint)) target.setQuestCount(q.quest, ++count);
-            }
+            const int bit = 2 * static_cast<int>(q.quest);
+            if (m.questHits & (1u << bit)) target.setQuestCount(q.quest, ++count);
+            if (m.questHits & (2u << bit)) target.setQuestCount(q.quest, ++count);
             if (count >= 0 && count < kCaptionCounts && !questCaptions[static_cast<std::size_t>(q.quest)][count].empty())
                 target.setQuestCaption(q.quest, questCaptions[static_cast<std::size_t>(q.quest)][count]);
         }
@@ -201,7 +242,8 @@ ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::strin
 
 void replayPlan(const CheckedPlan& plan, PlanTarget& target) {
     const std::span<const std::string> all(plan.lines());
-    replayLines(planSkillNames(plan.charClass()), all.subspan(plan.classLine()), plan.start(), target);
+    replayMatchedLines(planSkillNames(plan.charClass()), all.subspan(plan.classLine()), plan.matches(), plan.start(),
+                       target);
 }
 
 }  // namespace skw

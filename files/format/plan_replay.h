@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "files/format/plan_check.h"
 #include "files/format/plan_skill_names.h"
@@ -25,5 +26,11 @@ void replayPlan(const CheckedPlan& plan, PlanTarget& target);
 // number is taken as 0, one outside 16 bits as the nearest end.
 ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
                          PlanTarget& target);
+
+// The replay in its two steps: the substring tests of every line, then the
+// effects of what they found.
+std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string> lines);
+ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
+                                std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target);
 
 }  // namespace skw
