@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "assets/embedded_pictures.h"
 #include "ui/control_table.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
 
@@ -46,7 +47,7 @@ void installProgramLook() {
         return assets::picture(key, size);
     });
     // Scroll bars in the program's dark and gold, not the desktop's grey.
-    qApp->setStyleSheet(
+    ui::setScrollBarLook(QStringLiteral(
         "QScrollBar:vertical { background: #0c0a08; width: 12px; margin: 12px 0 12px 0; border: 1px solid #3a2c18; }"
         "QScrollBar::handle:vertical { background: #6b5230; border: 1px solid #bf8531; min-height: 16px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: #1a140c; height: 12px;"
@@ -54,7 +55,7 @@ void installProgramLook() {
         "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
         "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
         "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 6px; height: 6px; background: #bf8531; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     QApplication::setWindowIcon(assets::windowIcon());
     ui::setDefaultCursor(assets::cursor());
 }
