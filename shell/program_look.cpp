@@ -1,10 +1,17 @@
 #include "shell/program_look.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
 #include <string>
 
 #include "assets/assets.h"
 #include "assets/embedded_pictures.h"
+#include "rules/core/class_window_style.h"
 #include "ui/control_table.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -17,6 +24,48 @@ static void registerPictureResources() {
 }
 
 namespace skw {
+
+namespace {
+
+// The first text a font draws costs its font engine, found and opened
+// through fontconfig, and its glyphs; the first picture file Qt reads costs
+// its image plugins. Done once the first window is on screen, while the user
+// looks at it, none of that is left for the first class window and the first
+// message box.
+void warmUp() {
+    const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,   class_style::kStatusFont,
+                                  class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
+                                  {"Arial", 8.25, true}};
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789:[]/(). ");
+    for (const ui::FontSpec& s : specs) {
+        p.setFont(ui::font(s.family, s.points, s.bold));
+        p.drawText(0, 8, sample);
+    }
+    p.setFont(QApplication::font());
+    p.drawText(0, 8, sample);
+    p.end();
+    QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32));
+}
+
+// Runs warmUp() once, just after the first window has been drawn.
+class AfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, warmUp);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void loadEmbeddedPictures() { registerPictureResources(); }
 
@@ -58,6 +107,11 @@ void installProgramLook() {
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     QApplication::setWindowIcon(assets::windowIcon());
     ui::setDefaultCursor(assets::cursor());
+    static bool warmUpPlanned = false;
+    if (!warmUpPlanned) {
+        warmUpPlanned = true;
+        qApp->installEventFilter(new AfterFirstPaint(qApp));
+    }
 }
 
 }  // namespace skw
