@@ -1,13 +1,23 @@
 #include "shell/program_look.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
 #include <string>
 
 #include "assets/assets.h"
 #include "assets/embedded_pictures.h"
+#include "rules/core/class_def.h"
+#include "rules/core/class_window_style.h"
 #include "ui/control_table.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/twips.h"
 
 // Outside any namespace, as Qt asks.
 static void registerPictureResources() {
@@ -16,6 +26,59 @@ static void registerPictureResources() {
 }
 
 namespace skw {
+
+namespace {
+
+// The first text a font draws costs its font engine, found and opened
+// through fontconfig, and its glyphs; the first picture file Qt reads costs
+// its image plugins. Done once the first window is on screen, while the user
+// looks at it, none of that is left for the first class window and the first
+// message box.
+void warmUp() {
+    const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,   class_style::kStatusFont,
+                                  class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
+                                  {"Arial", 8.25, true}};
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789:[]/(). ");
+    for (const ui::FontSpec& s : specs) {
+        p.setFont(ui::font(s.family, s.points, s.bold));
+        p.drawText(0, 8, sample);
+    }
+    p.setFont(QApplication::font());
+    p.drawText(0, 8, sample);
+    p.end();
+    QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32));
+    // The class windows' pictures, decoded once, are kept by the picture
+    // provider: every class window finds its own ready.
+    for (const ClassDef* def : allClassDefs()) {
+        for (const ui::ControlSpec& c : def->controls)
+            if (c.picture) ui::pictureFor(c.picture, QSize(ui::px(c.width), ui::px(c.height)));
+        for (const ConnectorMark& m : *def->connectorMarks)
+            ui::pictureFor("connector_mark", QSize(ui::px(m.width), ui::px(m.height)));
+        for (const SkillTree* tree : def->trees)
+            for (int i = 0; i < 10; ++i)
+                ui::pictureFor(std::string("skill/") + tree->code + "/" + std::to_string(i), QSize(36, 37));
+    }
+}
+
+// Runs warmUp() once, just after the first window has been drawn.
+class AfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, warmUp);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void loadEmbeddedPictures() { registerPictureResources(); }
 
@@ -46,7 +109,7 @@ void installProgramLook() {
         return assets::picture(key, size);
     });
     // Scroll bars in the program's dark and gold, not the desktop's grey.
-    qApp->setStyleSheet(
+    ui::setScrollBarLook(QStringLiteral(
         "QScrollBar:vertical { background: #0c0a08; width: 12px; margin: 12px 0 12px 0; border: 1px solid #3a2c18; }"
         "QScrollBar::handle:vertical { background: #6b5230; border: 1px solid #bf8531; min-height: 16px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: #1a140c; height: 12px;"
@@ -54,9 +117,14 @@ void installProgramLook() {
         "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
         "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
         "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 6px; height: 6px; background: #bf8531; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     QApplication::setWindowIcon(assets::windowIcon());
     ui::setDefaultCursor(assets::cursor());
+    static bool warmUpPlanned = false;
+    if (!warmUpPlanned) {
+        warmUpPlanned = true;
+        qApp->installEventFilter(new AfterFirstPaint(qApp));
+    }
 }
 
 }  // namespace skw

@@ -51,6 +51,19 @@ void setSelectionColours(QWidget* list) {
 }
 
 namespace {
+QString& scrollBarLook() {
+    static QString sheet;
+    return sheet;
+}
+}  // namespace
+
+void setScrollBarLook(const QString& styleSheet) { scrollBarLook() = styleSheet; }
+
+void giveScrollBarLook(QAbstractScrollArea* area) {
+    if (!scrollBarLook().isEmpty()) area->verticalScrollBar()->setStyleSheet(scrollBarLook());
+}
+
+namespace {
 
 template <class W>
 W* placed(Control& c, W* w, Place place) {
@@ -221,6 +234,7 @@ ListBox::ListBox(Form& form, std::string name, int index, QWidget* parent, Place
     l->setFrameShape(QFrame::NoFrame);
     l->setFocusPolicy(Qt::StrongFocus);
     l->setUniformItemSizes(true);
+    giveScrollBarLook(l);
     placed(*this, l, place);
     QObject::connect(l, &QListWidget::itemClicked, l, [this](QListWidgetItem*) {
         if (ListClick) ListClick();
@@ -272,8 +286,8 @@ void TextBox::setText(const std::string& text) { qedit()->setText(qs(text)); }
 void TextBox::setColors(std::uint32_t fore, std::uint32_t back) {
     QLineEdit* e = qedit();
     setTextColours(e, fore, back, true);
-    // Under the program's style sheet a line edit paints its panel from the
-    // style, not from its palette: the colours must be a rule of its own.
+    // The colours are a rule of its own as well as its palette: drawn
+    // through a style sheet, a line edit paints its panel from the rule.
     e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
                          .arg(qcolor(fore).name(), qcolor(back).name()));
 }

@@ -19,11 +19,20 @@ class QCheckBox;
 class QRadioButton;
 class QFrame;
 class QPushButton;
+class QAbstractScrollArea;
+class QString;
 
 namespace skw::ui {
 
 // Gives a list the program's one look for its selected row.
 void setSelectionColours(QWidget* list);
+
+// The program's look for scroll bars, a style sheet for QScrollBar, given once
+// at start; every list hands it to its own scroll bar. Only the scroll bars
+// carry it: a sheet on the application would send every widget down Qt's far
+// slower style-sheet path.
+void setScrollBarLook(const QString& styleSheet);
+void giveScrollBarLook(QAbstractScrollArea* area);
 
 // Where a control lies: the form itself or a frame on it.
 struct Place {

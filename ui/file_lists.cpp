@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +75,7 @@ QListWidget* newList(QWidget* parent) {
     l->setFocusPolicy(Qt::StrongFocus);
     l->setUniformItemSizes(true);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    giveScrollBarLook(l);
     return l;
 }
 
@@ -170,6 +172,7 @@ DriveList::DriveList(Form& form, std::string name, int index, QWidget* parent, P
     QComboBox* c = qcombo();
     c->setEditable(false);
     c->setFocusPolicy(Qt::StrongFocus);
+    giveScrollBarLook(c->view());
     move(place.left, place.top, place.width, place.height);
     fill();
     QObject::connect(c, &QComboBox::activated, c, [this](int row) { choose(row); });

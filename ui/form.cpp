@@ -92,6 +92,10 @@ void Form::setBackColor(std::uint32_t rgb) {
 
 void Form::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    // The picture is stretched over the whole window: when it has no
+    // transparency, nothing under it shows and nothing need be filled first.
+    pictureOpaque_ = !picture.isNull() && !picture.hasAlphaChannel();
+    setAttribute(Qt::WA_OpaquePaintEvent, pictureOpaque_);
     update();
 }
 
@@ -177,7 +181,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!pictureOpaque_) p.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
 }
 

@@ -93,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Control>> owned_;  // after controls_: destroyed first
     int width_ = 0, height_ = 0;
     QPixmap picture_;
+    bool pictureOpaque_ = false;  // the picture alone covers the whole window
     QWidget* owner_ = nullptr;
     bool placed_ = false;
     bool modal_ = false;

@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "files/file_open_form.h"
 #include "files/file_save_form.h"
@@ -97,6 +99,25 @@ TEST_F(ListLooks, TheHistoryAndAttributeListsDrawTheirSelectionLikeTheFileLists)
     EXPECT_EQ(fileListFill, kSelected);
     EXPECT_EQ(selectedFill(history.qlist(), 1), fileListFill);
     EXPECT_EQ(selectedFill(attributes.qlist(), 0), fileListFill);
+}
+
+// The scroll bars' look is their own, not a sheet on the whole application
+// (which would send every widget through Qt's slow style-sheet path); it
+// still reaches every list the program builds.
+TEST_F(ListLooks, EveryListsScrollBarHasTheProgramsLookAndTheApplicationNoSheet) {
+    testing::ProgramLookScope look;
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    int lists = 0;
+    for (const std::string& name : programWindows()) {
+        ui::Form& f = ui::Forms::get(name);
+        for (const auto& [control, list] : listsOf(f)) {
+            ++lists;
+            QScrollBar* bar = list->verticalScrollBar();
+            EXPECT_FALSE(bar->styleSheet().isEmpty()) << name << "." << control;
+            EXPECT_EQ(bar->sizeHint().width(), 12) << name << "." << control;
+        }
+    }
+    EXPECT_GT(lists, 0);
 }
 
 }  // namespace
