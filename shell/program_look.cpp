@@ -11,13 +11,11 @@
 
 #include "assets/assets.h"
 #include "assets/embedded_pictures.h"
-#include "rules/core/class_def.h"
 #include "rules/core/class_window_style.h"
 #include "ui/control_table.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
-#include "ui/twips.h"
 
 // Outside any namespace, as Qt asks.
 static void registerPictureResources() {
@@ -49,17 +47,6 @@ void warmUp() {
     p.drawText(0, 8, sample);
     p.end();
     QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32));
-    // The class windows' pictures, decoded once, are kept by the picture
-    // provider: every class window finds its own ready.
-    for (const ClassDef* def : allClassDefs()) {
-        for (const ui::ControlSpec& c : def->controls)
-            if (c.picture) ui::pictureFor(c.picture, QSize(ui::px(c.width), ui::px(c.height)));
-        for (const ConnectorMark& m : *def->connectorMarks)
-            ui::pictureFor("connector_mark", QSize(ui::px(m.width), ui::px(m.height)));
-        for (const SkillTree* tree : def->trees)
-            for (int i = 0; i < 10; ++i)
-                ui::pictureFor(std::string("skill/") + tree->code + "/" + std::to_string(i), QSize(36, 37));
-    }
 }
 
 // Runs warmUp() once, just after the first window has been drawn.
