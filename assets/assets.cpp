@@ -32,41 +32,42 @@ namespace {
 // own shutdown rather than at static destruction. Pictures being decoded
 // ahead wait beside it, with the threads that decode them.
 struct Store {
-  QHash<QString, QPixmap> pixmaps;
-  QHash<QString, std::shared_future<QImage>> pending;
-  std::vector<std::thread> workers;
+    QHash<QString, QPixmap> pixmaps;
+    QHash<QString, std::shared_future<QImage>> pending;
+    std::vector<std::thread> workers;
 };
 Store* store = nullptr;
 bool dropsAtExit = false;
 
 void dropCache() {
-  dropsAtExit = false;
-  if (!store) return;
-  for (std::thread& worker : store->workers) worker.join();
-  delete store;
-  store = nullptr;
+    dropsAtExit = false;
+    if (!store) return;
+    for (std::thread& worker : store->workers) worker.join();
+    delete store;
+    store = nullptr;
 }
 
 // Decoding may start before the application object exists; the store is
 // tied to the application's shutdown once there is one.
 Store& theStore() {
-  if (!store) store = new Store();
-  if (!dropsAtExit && QCoreApplication::instance()) {
-    qAddPostRoutine(dropCache);
-    dropsAtExit = true;
-  }
-  return *store;
+    if (!store) store = new Store();
+    if (!dropsAtExit && QCoreApplication::instance()) {
+        qAddPostRoutine(dropCache);
+        dropsAtExit = true;
+    }
+    return *store;
 }
 
 QHash<QString, QPixmap>& cache() { return theStore().pixmaps; }
 
 QString cacheKey(std::string_view key, QSize size) {
-  return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') +
-         QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
+           QLatin1Char('x') + QString::number(size.height());
 }
 
 const PictureDef* findPicture(std::string_view key) {
-  using Table = std::span<const PictureDef> (*)();
+    using Table = std::span<const PictureDef> (*)();
+    // clang-format off
   static constexpr std::array<Table, 7> tables{
       programPictures,    classWindowPictures, attributeDialogPictures, buttonPictures,
       fileDialogPictures, startWindowPictures, portraitPictures};
@@ -204,54 +205,54 @@ void prefetch(std::span<const PictureRequest> pictures) {
     QString file;
     std::promise<QImage> promise;
   };
-  std::array<std::vector<Job>, 2> shares;
-  std::array<qint64, 2> pixels{};
-  std::vector<PictureRequest> bySize(pictures.begin(), pictures.end());
-  std::stable_sort(bySize.begin(), bySize.end(), [](const PictureRequest& a, const PictureRequest& b) {
-    return qint64(a.size.width()) * a.size.height() > qint64(b.size.width()) * b.size.height();
-  });
-  Store& s = theStore();
-  for (const PictureRequest& r : bySize) {
-    const QString ck = cacheKey(r.key, r.size);
-    if (!findPicture(r.key) || s.pixmaps.contains(ck) || s.pending.contains(ck)) continue;
-    const std::size_t w = pixels[0] <= pixels[1] ? 0 : 1;
-    pixels[w] += qint64(r.size.width()) * r.size.height();
-    Job job{pictureFile(r.key, r.size), {}};
-    s.pending.insert(ck, job.promise.get_future().share());
-    shares[w].push_back(std::move(job));
-  }
-  for (std::vector<Job>& share : shares) {
-    if (share.empty()) continue;
-    s.workers.emplace_back([jobs = std::move(share)]() mutable {
-      for (Job& job : jobs) job.promise.set_value(embeddedImage(job.file));
+    // clang-format on
+    std::array<std::vector<Job>, 2> shares;
+    std::array<qint64, 2> pixels{};
+    std::vector<PictureRequest> bySize(pictures.begin(), pictures.end());
+    std::stable_sort(bySize.begin(), bySize.end(), [](const PictureRequest& a, const PictureRequest& b) {
+        return qint64(a.size.width()) * a.size.height() > qint64(b.size.width()) * b.size.height();
     });
-  }
+    Store& s = theStore();
+    for (const PictureRequest& r : bySize) {
+        const QString ck = cacheKey(r.key, r.size);
+        if (!findPicture(r.key) || s.pixmaps.contains(ck) || s.pending.contains(ck)) continue;
+        const std::size_t w = pixels[0] <= pixels[1] ? 0 : 1;
+        pixels[w] += qint64(r.size.width()) * r.size.height();
+        Job job{pictureFile(r.key, r.size), {}};
+        s.pending.insert(ck, job.promise.get_future().share());
+        shares[w].push_back(std::move(job));
+    }
+    for (std::vector<Job>& share : shares) {
+        if (share.empty()) continue;
+        s.workers.emplace_back([jobs = std::move(share)]() mutable {
+            for (Job& job : jobs) job.promise.set_value(embeddedImage(job.file));
+        });
+    }
 }
 
 QPixmap skillIcon(std::string_view treeCode, int index, QSize size) {
-  if (size.isEmpty()) size = QSize(36, 37);
-  const TreeArt* tree = findTreeArt(treeCode);
-  if (!tree || index < 0 || index >= int(std::size(tree->skills)))
-    return QPixmap::fromImage(neutralTile(size));
+    if (size.isEmpty()) size = QSize(36, 37);
+    const TreeArt* tree = findTreeArt(treeCode);
+    if (!tree || index < 0 || index >= int(std::size(tree->skills))) return QPixmap::fromImage(neutralTile(size));
 
-  const std::string name = "skill:" + std::string(treeCode) + ':' + std::to_string(index);
-  const QString ck = cacheKey(name, size);
-  if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
+    const std::string name = "skill:" + std::string(treeCode) + ':' + std::to_string(index);
+    const QString ck = cacheKey(name, size);
+    if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
 
-  QImage img = embeddedImage(skillIconFile(treeCode, index, size));
-  if (img.isNull()) img = paintedSkillIcon(treeCode, index, size);
-  return cached(ck, std::move(img));
+    QImage img = embeddedImage(skillIconFile(treeCode, index, size));
+    if (img.isNull()) img = paintedSkillIcon(treeCode, index, size);
+    return cached(ck, std::move(img));
 }
 
 QIcon windowIcon() {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64}) icon.addPixmap(picture("window_icon", QSize(side, side)));
-  return icon;
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64}) icon.addPixmap(picture("window_icon", QSize(side, side)));
+    return icon;
 }
 
 QCursor cursor() {
-  // The arrow's tip is drawn at (1, 1) of the 32 x 32 picture.
-  return QCursor(picture("cursor", QSize(32, 32)), 1, 1);
+    // The arrow's tip is drawn at (1, 1) of the 32 x 32 picture.
+    return QCursor(picture("cursor", QSize(32, 32)), 1, 1);
 }
 
 }  // namespace skw::assets

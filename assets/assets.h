@@ -28,8 +28,8 @@ QPixmap skillIcon(std::string_view treeCode, int index, QSize size);
 
 // One picture at one size, as `picture()` is asked for it.
 struct PictureRequest {
-  std::string_view key;
-  QSize size;
+    std::string_view key;
+    QSize size;
 };
 
 // Starts decoding these embedded pictures on worker threads, so that the

@@ -13,15 +13,16 @@ namespace skw::assets {
 namespace {
 
 struct PictureSize {
-  std::string_view key;
-  int width;
-  int height;
-  bool atStart = false;  // shown by the start window
+    std::string_view key;
+    int width;
+    int height;
+    bool atStart = false;  // shown by the start window
 };
 
 // Every size at which the windows show each picture, in pixels (their places
 // in twips over 15), and the sizes of the window icon and the pointer. A test
 // opens every window and checks that it asks for nothing missing here.
+// clang-format off
 constexpr PictureSize kSizes[] = {
     // the start window
     {"main_background", 800, 600, true},
@@ -67,6 +68,7 @@ constexpr PictureSize kSizes[] = {
     {"open_background", 552, 230},
     {"save_background", 403, 219},
 };
+// clang-format on
 
 // The size of a skill's picture in every tree.
 constexpr QSize kSkillIconSize(36, 37);
@@ -74,29 +76,29 @@ constexpr QSize kSkillIconSize(36, 37);
 }  // namespace
 
 std::vector<PictureRequest> picturesAtStart() {
-  std::vector<PictureRequest> start;
-  for (const PictureSize& s : kSizes)
-    if (s.atStart) start.push_back({s.key, QSize(s.width, s.height)});
-  return start;
+    std::vector<PictureRequest> start;
+    for (const PictureSize& s : kSizes)
+        if (s.atStart) start.push_back({s.key, QSize(s.width, s.height)});
+    return start;
 }
 
 std::vector<EmbeddedPicture> embeddedPictures() {
-  std::vector<EmbeddedPicture> all;
-  for (const PictureSize& s : kSizes) {
-    const QSize size(s.width, s.height);
-    all.push_back({pictureFile(s.key, size), [key = s.key, size] { return paintedPicture(key, size); }, s.atStart});
-  }
-  using Family = std::span<const TreeArt> (*)();
-  constexpr std::array<Family, 5> families{necromancerArt, amazonArt, barbarianArt, paladinArt, sorceressArt};
-  for (Family family : families) {
-    for (const TreeArt& tree : family()) {
-      for (int i = 0; i < int(std::size(tree.skills)); ++i) {
-        all.push_back({skillIconFile(tree.code, i, kSkillIconSize),
-                       [code = tree.code, i] { return paintedSkillIcon(code, i, kSkillIconSize); }, false});
-      }
+    std::vector<EmbeddedPicture> all;
+    for (const PictureSize& s : kSizes) {
+        const QSize size(s.width, s.height);
+        all.push_back({pictureFile(s.key, size), [key = s.key, size] { return paintedPicture(key, size); }, s.atStart});
     }
-  }
-  return all;
+    using Family = std::span<const TreeArt> (*)();
+    constexpr std::array<Family, 5> families{necromancerArt, amazonArt, barbarianArt, paladinArt, sorceressArt};
+    for (Family family : families) {
+        for (const TreeArt& tree : family()) {
+            for (int i = 0; i < int(std::size(tree.skills)); ++i) {
+                all.push_back({skillIconFile(tree.code, i, kSkillIconSize),
+                               [code = tree.code, i] { return paintedSkillIcon(code, i, kSkillIconSize); }, false});
+            }
+        }
+    }
+    return all;
 }
 
 }  // namespace skw::assets

@@ -21,12 +21,12 @@ namespace skw::assets {
 inline constexpr const char* kEmbeddedFolder = ":/pictures/";
 
 struct EmbeddedPicture {
-  QString file;                   // its file name in kEmbeddedFolder
-  std::function<QImage()> paint;  // what our painting code paints for it
-  // Shown by the start window. The build packs these small, since the pages
-  // of the program they lie in become part of its memory at start-up; the
-  // others it stores unpacked, which decodes two to three times faster.
-  bool atStart;
+    QString file;                   // its file name in kEmbeddedFolder
+    std::function<QImage()> paint;  // what our painting code paints for it
+    // Shown by the start window. The build packs these small, since the pages
+    // of the program they lie in become part of its memory at start-up; the
+    // others it stores unpacked, which decodes two to three times faster.
+    bool atStart;
 };
 
 // Everything the build paints.

@@ -10,20 +10,19 @@ namespace {
 
 // A control's place in twips, as its dialog lays it out.
 struct Recess {
-  int left, top, width, height;
+    int left, top, width, height;
 };
 
-QRectF pixels(const Recess& r) {
-  return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
-}
+QRectF pixels(const Recess& r) { return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0); }
 
 template <std::size_t N>
 void paintDialog(QPainter& p, QSizeF size, const Recess (&recesses)[N]) {
-  dialogPanel(p, QRectF(QPointF(0, 0), size));
-  for (const Recess& r : recesses) well(p, pixels(r));
+    dialogPanel(p, QRectF(QPointF(0, 0), size));
+    for (const Recess& r : recesses) well(p, pixels(r));
 }
 
 // drive list, folder list, file list, and the four preview labels as one block
+// clang-format off
 constexpr Recess kOpen[] = {
     {735, 525, 2415, 315}, {735, 930, 2415, 1890}, {3225, 570, 2490, 1980}, {6150, 1155, 1500, 1155}};
 
@@ -54,6 +53,7 @@ const PictureDef table[] = {
     {"save_background", 403, 218, Fit::Stretch, paintSave},
     {"generator_background", 256, 255, Fit::Stretch, paintGenerator},
 };
+// clang-format on
 
 }  // namespace
 

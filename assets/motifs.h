@@ -10,31 +10,97 @@
 namespace skw::assets {
 
 enum class Motif {
-  None,
-  // creatures and bodies
-  Skull, Bone, Skeleton, Golem, Fangs, Eye, Hand, Fist, Heart, Mask, Coffin, Hydra, Wing,
-  Figure, Boot,
-  // arms and armour
-  Dagger, Sword, BrokenSword, Axe, Mace, Hammer, Polearm, Spear, Arrow, Bow, Shield, Armor,
-  Helm, Banner, Horn, Cage, Crown,
-  // elements and signs
-  Flame, Comet, Bolt, Snowflake, Shard, Star, Burst, Sparkle, Cross, AuraRing, Nova, Cloud,
-  Spiral, Orb, SpikedOrb, Waves, Sun, Ankh, Target, Hourglass, Chevron, Gem, Potion, Drop,
-  CurvedArrow, Thorns,
-  Count
+    None,
+    // creatures and bodies
+    Skull,
+    Bone,
+    Skeleton,
+    Golem,
+    Fangs,
+    Eye,
+    Hand,
+    Fist,
+    Heart,
+    Mask,
+    Coffin,
+    Hydra,
+    Wing,
+    Figure,
+    Boot,
+    // arms and armour
+    Dagger,
+    Sword,
+    BrokenSword,
+    Axe,
+    Mace,
+    Hammer,
+    Polearm,
+    Spear,
+    Arrow,
+    Bow,
+    Shield,
+    Armor,
+    Helm,
+    Banner,
+    Horn,
+    Cage,
+    Crown,
+    // elements and signs
+    Flame,
+    Comet,
+    Bolt,
+    Snowflake,
+    Shard,
+    Star,
+    Burst,
+    Sparkle,
+    Cross,
+    AuraRing,
+    Nova,
+    Cloud,
+    Spiral,
+    Orb,
+    SpikedOrb,
+    Waves,
+    Sun,
+    Ankh,
+    Target,
+    Hourglass,
+    Chevron,
+    Gem,
+    Potion,
+    Drop,
+    CurvedArrow,
+    Thorns,
+    Count
 };
 
 // Which colour a layer is painted in: the tree's own two, or a fixed material.
 enum class Ink {
-  Main, Accent, Bone, Steel, Gold, Fire, Ice, Shock, Poison, Blood, Holy, Shadow, Wood, Clay,
-  Iron, Magic, White
+    Main,
+    Accent,
+    Bone,
+    Steel,
+    Gold,
+    Fire,
+    Ice,
+    Shock,
+    Poison,
+    Blood,
+    Holy,
+    Shadow,
+    Wood,
+    Clay,
+    Iron,
+    Magic,
+    White
 };
 
 struct MotifShape {
-  QPainterPath body;
-  QPainterPath core;
-  QPainterPath detail;
-  QPainterPath lines;
+    QPainterPath body;
+    QPainterPath core;
+    QPainterPath detail;
+    QPainterPath lines;
 };
 
 // The shape of a motif, built once.

@@ -42,14 +42,14 @@ QFont scriptFont(qreal pixelSize);
 // Small deterministic random numbers, so every picture looks the same on
 // every run.
 class Dice {
- public:
-  explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
-  // Uniform in [0, 1).
-  qreal next();
-  qreal between(qreal lo, qreal hi) { return lo + (hi - lo) * next(); }
+public:
+    explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
+    // Uniform in [0, 1).
+    qreal next();
+    qreal between(qreal lo, qreal hi) { return lo + (hi - lo) * next(); }
 
- private:
-  unsigned state_;
+private:
+    unsigned state_;
 };
 
 // Geometry helpers, used by the motif painters too.
@@ -59,12 +59,10 @@ QPainterPath ellipsePath(QPointF centre, qreal rx, qreal ry);
 QPainterPath ringPath(QPointF centre, qreal outer, qreal inner);
 QPainterPath roundRectPath(const QRectF& r, qreal radius);
 QPainterPath rotatedPath(const QPainterPath& path, qreal degrees, QPointF centre);
-QPainterPath strokedPath(const QPainterPath& path, qreal width,
-                         Qt::PenCapStyle cap = Qt::RoundCap);
+QPainterPath strokedPath(const QPainterPath& path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap);
 // A band that follows a cubic curve and narrows from width w0 to w1: horns,
 // tails, necks and spiral arms.
-QPainterPath taperedCurve(QPointF p0, QPointF c1, QPointF c2, QPointF p1, qreal w0,
-                          qreal w1);
+QPainterPath taperedCurve(QPointF p0, QPointF c1, QPointF c2, QPointF p1, qreal w0, qreal w1);
 
 // Mottled stone over `area` (clipped to `shape` when one is given).
 void fillStone(QPainter& p, const QRectF& area, const QColor& base, qreal grain = 1.0);
@@ -102,18 +100,18 @@ void stud(QPainter& p, QPointF centre, qreal radius);
 void softGlow(QPainter& p, const QPainterPath& shape, const QColor& colour, qreal reach);
 
 struct LetteringStyle {
-  QColor top = colour::paleGold;
-  QColor middle = colour::goldLight;
-  QColor bottom = colour::bronze;
-  QColor outline = colour::ink;
-  QColor glow = QColor(0, 0, 0, 0);  // transparent: no glow
-  qreal outlineWidth = 1.6;
-  qreal glowWidth = 8.0;
+    QColor top = colour::paleGold;
+    QColor middle = colour::goldLight;
+    QColor bottom = colour::bronze;
+    QColor outline = colour::ink;
+    QColor glow = QColor(0, 0, 0, 0);  // transparent: no glow
+    qreal outlineWidth = 1.6;
+    qreal glowWidth = 8.0;
 };
 
 // Text laid out in `box` and painted as metal lettering: glow, outline and a
 // vertical gradient across the letters. Letter spacing is in percent.
-void letter(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-            Qt::Alignment align, const LetteringStyle& style = {});
+void letter(QPainter& p, const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align,
+            const LetteringStyle& style = {});
 
 }  // namespace skw::assets

@@ -11,21 +11,21 @@
 namespace skw::assets {
 
 enum class Fit {
-  // Painted in its own layout at the natural size and stretched to the
-  // requested one: backgrounds whose controls sit at fixed places.
-  Stretch,
-  // Painted for the requested size itself: plates and frames, which keep
-  // their rims and studs crisp at any size.
-  Resize,
+    // Painted in its own layout at the natural size and stretched to the
+    // requested one: backgrounds whose controls sit at fixed places.
+    Stretch,
+    // Painted for the requested size itself: plates and frames, which keep
+    // their rims and studs crisp at any size.
+    Resize,
 };
 
 struct PictureDef {
-  std::string_view key;
-  int width;
-  int height;
-  Fit fit;
-  // Paints on a transparent canvas of `size` (the natural size for Stretch).
-  void (*paint)(QPainter& p, QSizeF size);
+    std::string_view key;
+    int width;
+    int height;
+    Fit fit;
+    // Paints on a transparent canvas of `size` (the natural size for Stretch).
+    void (*paint)(QPainter& p, QSizeF size);
 };
 
 std::span<const PictureDef> programPictures();  // window icon and cursor

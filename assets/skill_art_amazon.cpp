@@ -10,6 +10,7 @@ namespace {
 using M = Motif;
 using I = Ink;
 
+// clang-format off
 const TreeArt trees[] = {
     {"AmazonJS",
      {{22, 32, 54}, {6, 8, 16}, {110, 160, 255}, {150, 140, 110}, {224, 196, 130}, {156, 204, 255}},
@@ -54,6 +55,7 @@ const TreeArt trees[] = {
          /* 9 Freezing Arrow */ {{layer(M::Snowflake, I::Ice, 50, 50, 1.0f), layer(M::Arrow, I::White, 50, 50, .8f, 45)}},
      }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 using M = Motif;
 using I = Ink;
 
+// clang-format off
 const TreeArt trees[] = {
     {"BarBarCM",
      {{46, 40, 34}, {12, 10, 9}, {220, 170, 90}, {160, 130, 90}, {204, 208, 214}, {206, 146, 64}},
@@ -54,6 +55,7 @@ const TreeArt trees[] = {
          /* 9 Beserker */ {{layer(M::Burst, I::Shadow, 50, 50, 1.04f), layer(M::Mask, I::Blood, 50, 50, .84f)}},
      }},
 };
+// clang-format on
 
 }  // namespace
 

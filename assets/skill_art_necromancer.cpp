@@ -10,6 +10,7 @@ namespace {
 using M = Motif;
 using I = Ink;
 
+// clang-format off
 const TreeArt trees[] = {
     {"NecroSummon",
      {{26, 46, 36}, {5, 12, 9}, {80, 190, 130}, {122, 140, 112}, {228, 216, 184}, {112, 204, 122}},
@@ -54,6 +55,7 @@ const TreeArt trees[] = {
          /* 9 Lower Resist */ {{layer(M::Shield, I::Main, 50, 52, .9f), layer(M::Chevron, I::Accent, 50, 52, .46f, 180)}},
      }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -13,6 +13,7 @@ using I = Ink;
 
 constexpr Layer ring = layer(M::AuraRing, I::Main, 50, 50, 1.0f);
 
+// clang-format off
 const TreeArt trees[] = {
     {"PaladinOff",
      {{54, 40, 12}, {14, 10, 3}, {255, 210, 110}, {190, 160, 90}, {242, 204, 104}, {255, 250, 232}},
@@ -57,6 +58,7 @@ const TreeArt trees[] = {
          /* 9 Salvation */ {{ring, layer(M::Shield, I::Accent, 50, 50, .58f), layer(M::Flame, I::Fire, 41, 42, .2f), layer(M::Snowflake, I::Ice, 59, 42, .2f), layer(M::Bolt, I::Shock, 50, 58, .2f)}},
      }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 using M = Motif;
 using I = Ink;
 
+// clang-format off
 const TreeArt trees[] = {
     {"SorcFire",
      {{64, 18, 6}, {16, 4, 2}, {255, 140, 40}, {180, 110, 60}, {255, 132, 36}, {255, 220, 120}},
@@ -54,6 +55,7 @@ const TreeArt trees[] = {
          /* 9 Cold Mastery */ {{layer(M::Snowflake, I::Main, 46, 50, .96f), layer(M::Chevron, I::Gold, 79, 79, .42f)}},
      }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,40 +14,39 @@ namespace skw::assets {
 
 // The colours of one tree's icons.
 struct TreePalette {
-  QColor backTop;
-  QColor backBottom;
-  QColor glow;
-  QColor rim;
-  QColor main;    // Ink::Main
-  QColor accent;  // Ink::Accent
+    QColor backTop;
+    QColor backBottom;
+    QColor glow;
+    QColor rim;
+    QColor main;    // Ink::Main
+    QColor accent;  // Ink::Accent
 };
 
 // One motif placed on the icon. The icon's design space is 100 x 100; the
 // layer puts the motif's centre at (x, y), scaled and turned (degrees,
 // clockwise).
 struct Layer {
-  Motif motif = Motif::None;
-  Ink ink = Ink::Main;
-  float x = 50;
-  float y = 50;
-  float scale = 1;
-  float angle = 0;
+    Motif motif = Motif::None;
+    Ink ink = Ink::Main;
+    float x = 50;
+    float y = 50;
+    float scale = 1;
+    float angle = 0;
 };
 
-inline constexpr Layer layer(Motif motif, Ink ink, float x = 50, float y = 50, float scale = 1,
-                             float angle = 0) {
-  return Layer{motif, ink, x, y, scale, angle};
+inline constexpr Layer layer(Motif motif, Ink ink, float x = 50, float y = 50, float scale = 1, float angle = 0) {
+    return Layer{motif, ink, x, y, scale, angle};
 }
 
 // A skill's icon, painted bottom layer first; unused layers stay Motif::None.
 struct SkillArt {
-  Layer layers[5];
+    Layer layers[5];
 };
 
 struct TreeArt {
-  std::string_view code;
-  TreePalette palette;
-  SkillArt skills[10];  // by skill index
+    std::string_view code;
+    TreePalette palette;
+    SkillArt skills[10];  // by skill index
 };
 
 std::span<const TreeArt> necromancerArt();

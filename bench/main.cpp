@@ -1,8 +1,8 @@
 // Benchmarks of the two things that must feel instant: a level-99 random
 // build in a real class window, and reading a plan file.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include "shell/register_all.h"
 

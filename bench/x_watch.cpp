@@ -46,9 +46,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 [[noreturn]] void die(const std::string& why) {
     std::fprintf(stderr, "skw_xwatch: %s\n", why.c_str());
@@ -239,9 +237,8 @@ std::optional<std::string> awaitWindow(Display& d, const Options& o, Clock::time
         } else if (type == XCB_MAP_NOTIFY) {
             considerMapped(reinterpret_cast<xcb_map_notify_event_t*>(e)->window);
         } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
-            const xcb_window_t w = type == XCB_UNMAP_NOTIFY
-                                       ? reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window
-                                       : reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window;
+            const xcb_window_t w = type == XCB_UNMAP_NOTIFY ? reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window
+                                                            : reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window;
             if (o.gone && w == *o.gone && goneMs < 0) goneMs = msSince(t0);
         } else if (type == d.damageEvent()) {
             // Drawing before the map (there is none from Qt) would not count.
@@ -271,12 +268,18 @@ Options parseOptions(int& i, int argc, char** argv) {
             ++i;
             break;
         }
-        if (a == "--title") o.title = value();
-        else if (a == "--out") o.out = value();
-        else if (a == "--gone") o.gone = xcb_window_t(std::stoul(value(), nullptr, 0));
-        else if (a == "--timeout") o.timeoutS = std::stod(value());
-        else if (a == "--quiet") o.quietMs = std::stoi(value());
-        else die("unknown option " + a);
+        if (a == "--title")
+            o.title = value();
+        else if (a == "--out")
+            o.out = value();
+        else if (a == "--gone")
+            o.gone = xcb_window_t(std::stoul(value(), nullptr, 0));
+        else if (a == "--timeout")
+            o.timeoutS = std::stod(value());
+        else if (a == "--quiet")
+            o.quietMs = std::stoi(value());
+        else
+            die("unknown option " + a);
     }
     return o;
 }
@@ -372,8 +375,10 @@ int main(int argc, char** argv) {
         if (o.title.empty()) die(verb + " needs --title");
         d.startWatching();
         xcb_keycode_t key = 0;
-        if (verb == "click") movePointer(d, std::atoi(argv[2]), std::atoi(argv[3]));
-        else key = d.keycodeOf(xcb_keysym_t(std::stoul(argv[2], nullptr, 0)));
+        if (verb == "click")
+            movePointer(d, std::atoi(argv[2]), std::atoi(argv[3]));
+        else
+            key = d.keycodeOf(xcb_keysym_t(std::stoul(argv[2], nullptr, 0)));
         const auto t0 = Clock::now();
         if (verb == "click") {
             fakeButton(d, XCB_BUTTON_PRESS, 1);

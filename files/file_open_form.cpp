@@ -25,6 +25,7 @@ constexpr ui::FontSpec kButtonFont{"Exocet", 12, true};
 constexpr ui::FontSpec kTextFont{"MS Sans Serif", 8.25, false};
 
 // Each button picture lies beneath its label.
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "lbl_FileName", .left = 5745, .top = 690, .width = 2025, .height = 225, .font = kTextFont, .fore = kPale,
      .elide = true},
@@ -45,7 +46,9 @@ const ControlSpec kControls[] = {
     {.name = "lbl_OpenFile", .left = 6330, .top = 2700, .width = 1470, .height = 285, .caption = "OPen",
      .font = kButtonFont, .fore = kNormal, .alignment = ui::vbCenter},
 };
+// clang-format on
 
+// clang-format off
 const FileListSpec kLists[] = {
     {.name = "dlb_Drive", .kind = FileListSpec::Kind::Drive, .left = 735, .top = 525, .width = 2415, .height = 315,
      .fore = kPale, .back = ui::kBlack, .font = kTextFont},
@@ -54,6 +57,7 @@ const FileListSpec kLists[] = {
     {.name = "flb_Files", .kind = FileListSpec::Kind::File, .left = 3225, .top = 570, .width = 2490, .height = 1980,
      .fore = kPale, .back = ui::kBlack, .font = kTextFont, .pattern = "*.txt"},
 };
+// clang-format on
 
 constexpr const char* kInvalidTitle = "Invalid File Format";
 constexpr const char* kInvalidClass = "Invalid";

@@ -23,11 +23,14 @@ constexpr std::string_view kPlanExtension = ".txt";
 // The background picture lies beneath every other control, so it comes
 // first; the lists follow it, then the name box and the buttons, which is
 // also the order Tab goes through them.
+// clang-format off
 const ControlSpec kBackground[] = {
     {.name = "Image1", .kind = Kind::Picture, .left = 0, .top = 0, .width = 6045, .height = 3285,
      .picture = "save_background"},
 };
+// clang-format on
 
+// clang-format off
 const FileListSpec kLists[] = {
     {.name = "dlb_Drive", .kind = FileListSpec::Kind::Drive, .left = 585, .top = 495, .width = 2415, .height = 315,
      .fore = kPale, .back = ui::kBlack, .font = kTextFont},
@@ -36,8 +39,10 @@ const FileListSpec kLists[] = {
     {.name = "flb_Files", .kind = FileListSpec::Kind::File, .left = 3090, .top = 555, .width = 2595, .height = 1395,
      .fore = kPale, .back = ui::kBlack, .font = kTextFont, .pattern = "*.txt"},
 };
+// clang-format on
 
 // Each button picture lies beneath its label.
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "txt_FileName", .kind = Kind::TextBox, .left = 3105, .top = 2025, .width = 2565, .height = 285,
      .caption = "Character1.txt", .font = kTextFont, .fore = kPale, .back = ui::kBlack},
@@ -50,14 +55,14 @@ const ControlSpec kControls[] = {
     {.name = "lbl_Save", .left = 4440, .top = 2445, .width = 1260, .height = 285, .caption = "Save",
      .font = kButtonFont, .fore = kNormal, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 }  // namespace
 
 const char* fileNameRefusal(std::string_view name) {
     if (name.empty()) return "Please type a name for the character file.";
     if (name.front() == '.') return "A file name cannot begin with \".\".";
-    if (name.find_first_of("/\\:") != std::string_view::npos)
-        return R"(A file name cannot hold "/", "\" or ":".)";
+    if (name.find_first_of("/\\:") != std::string_view::npos) return R"(A file name cannot hold "/", "\" or ":".)";
     return nullptr;
 }
 

@@ -49,9 +49,7 @@ class WindowPlanTarget : public PlanTarget {
 public:
     explicit WindowPlanTarget(CharClass c) : charClass_(c) {}
 
-    void showClassWindow() override {
-        window().Show();
-    }
+    void showClassWindow() override { window().Show(); }
     void raiseSkill(int treeNumber, int index) override { ++skillRaises_[treeNumber - 1][index]; }
     void appendHistory(const std::string& line) override { history_.push_back(line); }
     void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }

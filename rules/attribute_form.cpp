@@ -18,6 +18,7 @@ constexpr ui::FontSpec kValueFont{"Exocet", 11.25, true};
 constexpr const char* kButtonTip = "Left = Add     Right = Remove last";
 
 // Every label is transparent over the background and centred.
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "lbl_Points", .left = 15, .top = 45, .width = 3930, .height = 225, .caption = "Attribute Points - 0",
      .font = {"Exocet", 9.75, true}, .fore = kPale, .alignment = ui::vbCenter},
@@ -63,6 +64,7 @@ const ControlSpec kControls[] = {
     {.name = "sh_Highlight", .kind = Kind::Shape, .left = -1000, .top = -1000, .width = 510, .height = 510,
      .fore = kPale, .penWidth = 2},
 };
+// clang-format on
 
 constexpr Attribute kAll[] = {Attribute::Strength, Attribute::Dexterity, Attribute::Vitality, Attribute::Energy};
 
@@ -157,7 +159,8 @@ void writeBaseAttributes(AttributeForm& f, const BaseAttributes& base) {
 
 void AttributeForm::Form_Load() {
     writePoints(*this);
-    if (ClassWindow* w = loadedClassForm(ClassOrder::Attributes)) writeBaseAttributes(*this, baseAttributes(w->charClass()));
+    if (ClassWindow* w = loadedClassForm(ClassOrder::Attributes))
+        writeBaseAttributes(*this, baseAttributes(w->charClass()));
     CalculateAtts();
 }
 

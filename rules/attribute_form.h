@@ -15,7 +15,6 @@ namespace skw {
 
 inline constexpr const char* kAttributeFormName = "frm_AtrributePoints";
 
-
 class AttributeForm : public ui::Form {
 public:
     AttributeForm();

@@ -18,6 +18,7 @@
 namespace skw {
 
 // One paragraph pre-wrapped over six rows, then the thanks and the disclaimer.
+// clang-format off
 const char* const kInfoRows[11] = {
     "Skillwright plans characters for Vauldrin II: choose a class, spend its skill points level by level,",
     "weigh the result and keep the plan in a text file. This program is free of charge. It may be passed on",
@@ -31,6 +32,7 @@ const char* const kInfoRows[11] = {
     "This software comes without warranty of any kind, express or implied. You use it at your own risk;",
     "the authors accept no liability for any loss or damage that comes from its use.",
 };
+// clang-format on
 
 const char* const kContactLines =
     "Realm ID: *Quorrel\r\n"
@@ -51,6 +53,7 @@ constexpr ui::FontSpec kListFont{"MS Sans Serif", 8.25, false};
 
 // Rows in drawing order: a portrait's highlighted element (1) lies beneath
 // its normal element (0), and each button picture beneath its label.
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "img_Amazon", .index = 1, .kind = Kind::Picture, .left = 495, .top = 465, .width = 1545, .height = 3030, .picture = "portrait_Amazon_1"},
     {.name = "img_Amazon", .index = 0, .kind = Kind::Picture, .left = 495, .top = 465, .width = 1545, .height = 3030, .picture = "portrait_Amazon_0"},
@@ -84,6 +87,7 @@ const ControlSpec kControls[] = {
     {.name = "txt_Focus", .kind = Kind::TextBox, .left = 12045, .top = 2550, .width = 150, .height = 285, .caption = "Text1"},
     {.name = "Command1", .kind = Kind::CommandButton, .left = 12105, .top = 7620, .width = 2265, .height = 435, .picture = "main_button"},
 };
+// clang-format on
 
 struct ClassRow {
     CharClass cls;
@@ -91,6 +95,7 @@ struct ClassRow {
     const char* label;
 };
 
+// clang-format off
 constexpr ClassRow kClasses[] = {
     {CharClass::Amazon, "img_Amazon", "lbl_Amazon"},
     {CharClass::Barbarian, "img_Barbarian", "lbl_Barbarian"},
@@ -98,6 +103,7 @@ constexpr ClassRow kClasses[] = {
     {CharClass::Paladin, "img_Paladin", "lbl_Paladin"},
     {CharClass::Sorceress, "img_Sorceress", "lbl_Sorceress"},
 };
+// clang-format on
 
 const ClassRow& classRow(CharClass c) {
     for (const ClassRow& r : kClasses)
@@ -106,7 +112,7 @@ const ClassRow& classRow(CharClass c) {
 }
 
 // The labels the resting look sets to the normal colour.
-constexpr const char* kRestingLabels[] = {"lbl_Amazon", "lbl_Barbarian", "lbl_Necromancer", "lbl_Paladin",
+constexpr const char* kRestingLabels[] = {"lbl_Amazon",    "lbl_Barbarian", "lbl_Necromancer", "lbl_Paladin",
                                           "lbl_Sorceress", "lbl_Close",     "lbl_Random",      "lbl_OpenFile"};
 
 // One hover step. The table keeps the window's asymmetries: some class steps
@@ -123,6 +129,7 @@ struct HoverStep {
 
 constexpr const char* kWindow = MainSelectForm::kWindowHover;
 
+// clang-format off
 const HoverStep kHoverSteps[] = {
     {{"img_Amazon"}, "lbl_Amazon", false, {"lbl_Random"}, "img_Amazon", "Create a Plan for an Amazon"},
     {{"lbl_Amazon"}, "lbl_Amazon", false, {"lbl_Random", "lbl_OpenFile"}, "img_Amazon", "Create a Plan for an Amazon"},
@@ -143,6 +150,7 @@ const HoverStep kHoverSteps[] = {
     {{"lb_Info"}, nullptr, false, {}, nullptr, "Right click for links refered to within agreement."},
     {{"img_Quorrel"}, nullptr, false, {}, nullptr, kContactLines},
 };
+// clang-format on
 
 const HoverStep* hoverStepFor(std::string_view control) {
     for (const HoverStep& s : kHoverSteps)

@@ -33,7 +33,7 @@ namespace {
 // looks at it, none of that is left for the first class window and the first
 // message box.
 void warmUp() {
-    const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,   class_style::kStatusFont,
+    const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,    class_style::kStatusFont,
                                   class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
                                   {"Arial", 8.25, true}};
     QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -103,7 +103,8 @@ void installProgramLook() {
         " border: 1px solid #3a2c18; subcontrol-origin: margin; }"
         "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
         "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
-        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 6px; height: 6px; background: #bf8531; }"
+        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 6px; height: 6px; background: "
+        "#bf8531; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     QApplication::setWindowIcon(assets::windowIcon());
     ui::setDefaultCursor(assets::cursor());

@@ -1,16 +1,16 @@
 #include "shell/random_generator_form.h"
 
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string_view>
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QObject>
+#include <QRadioButton>
 
 #include "rules/core/misc_state.h"
 #include "rules/core/numbers.h"
@@ -39,6 +39,7 @@ constexpr const char* kTreePage = "fr_TreeSelect";
 
 // Two pages share one place; the Character page lies on top, so it comes
 // second. The button pictures lie beneath their labels.
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "fr_TreeSelect", .kind = Kind::Frame, .left = 615, .top = 135, .width = 2625, .height = 2625, .back = kBlack},
     {.name = "lbl_skilltitle", .left = 585, .top = 315, .width = 1410, .height = 210, .caption = "Skill Tree Selection", .font = kDialogFont, .fore = kNormal, .alignment = ui::vbCenter, .container = kTreePage},
@@ -71,19 +72,28 @@ const ControlSpec kControls[] = {
     {.name = "Image1", .kind = Kind::Picture, .left = 1905, .top = 3060, .width = 1635, .height = 540, .picture = "main_button"},
     {.name = "lbl_Generate", .left = 1935, .top = 3195, .width = 1560, .height = 315, .caption = "Generate", .font = kButtonFont, .fore = kNormal, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 std::string optionMarks() {
     const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
-    return "QRadioButton { color: " + normal + "; background: black; }"
-           "QRadioButton::indicator { width: 7px; height: 7px; border: 1px solid " + normal + "; border-radius: 4px;"
+    return "QRadioButton { color: " + normal +
+           "; background: black; }"
+           "QRadioButton::indicator { width: 7px; height: 7px; border: 1px solid " +
+           normal +
+           "; border-radius: 4px;"
            " background: black; }"
-           "QRadioButton::indicator:checked { background: " + highlight + "; }";
+           "QRadioButton::indicator:checked { background: " +
+           highlight + "; }";
 }
 std::string checkMarks() {
     const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
-    return "QCheckBox { color: " + normal + "; background: black; }"
-           "QCheckBox::indicator { width: 7px; height: 7px; border: 1px solid " + normal + "; background: black; }"
-           "QCheckBox::indicator:checked { background: " + highlight + "; }";
+    return "QCheckBox { color: " + normal +
+           "; background: black; }"
+           "QCheckBox::indicator { width: 7px; height: 7px; border: 1px solid " +
+           normal +
+           "; background: black; }"
+           "QCheckBox::indicator:checked { background: " +
+           highlight + "; }";
 }
 
 struct TreeCaptionRow {
@@ -91,6 +101,7 @@ struct TreeCaptionRow {
     std::array<const char*, 3> captions;
 };
 
+// clang-format off
 const TreeCaptionRow kTreeCaptions[] = {
     {"Amazon", {"Javalin and Spear", "Passive and Magic", "Bow and Crossbow"}},
     {"Barbarian", {"Combat Masteries", "Warcries", "Combat Skills"}},
@@ -99,6 +110,7 @@ const TreeCaptionRow kTreeCaptions[] = {
     {"Sorceress", {"Fire Skills", "Lightning Skills", "Cold Skills"}},
     {"Random", {"Tree 1", "Tree 2", "Tree 3"}},
 };
+// clang-format on
 
 // Key releases in the level box; the control layer hands on presses only.
 class KeyUpFilter : public QObject {
@@ -338,8 +350,8 @@ void RandomGeneratorForm::RandomCharGen() {
         m.RandomClassRoll = 1000;
     }
 
-    const int answer =
-        ui::MsgBox(generatorConfirmation(m.RandomClass, m.RandomLevels), ui::vbYesNo | ui::vbNoIcon, kGeneratorTitle, this);
+    const int answer = ui::MsgBox(generatorConfirmation(m.RandomClass, m.RandomLevels), ui::vbYesNo | ui::vbNoIcon,
+                                  kGeneratorTitle, this);
     if (answer != ui::vbYes) {
         withdrawRequest(classDrawn);
         return;

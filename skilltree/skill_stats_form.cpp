@@ -39,6 +39,7 @@ constexpr const char* kLevelNames[4] = {"lbl_SkillLevelA", "lbl_SkillLevelB", "l
 
 // Back to front: the bands and their pictures, the header frames, the button,
 // then every label over them.
+// clang-format off
 constexpr ControlSpec kFixedControls[] = {
     {.name = "Shape2", .kind = Kind::Shape, .left = 30, .top = 30, .width = 10050, .height = 900, .back = kBand},
     {.name = "Shape1", .kind = Kind::Shape, .left = 30, .top = 6765, .width = 10050, .height = 900, .back = kBand},
@@ -60,11 +61,13 @@ constexpr ControlSpec kFixedControls[] = {
     {.name = "Label1", .left = 4185, .top = 7140, .width = 2040, .height = 270, .caption = "Close Window", .font = kCloseFont,
      .fore = kCaption, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 constexpr std::size_t kFixedCount = std::size(kFixedControls);
 
 // The fixed rows, then the level numbers and values of the four rows: one
 // table, with the two label arrays of each row spelled out from the lefts.
+// clang-format off
 constexpr auto kControls = [] {
     std::array<ControlSpec, kFixedCount + 4 * 20 * 2> table{};
     std::size_t n = 0;
@@ -95,6 +98,8 @@ struct NamedProcedure {
     const char* name;
     StatsProcedure run;
 };
+// clang-format on
+// clang-format off
 const NamedProcedure kProcedures[] = {
     {"ShowNecroCurseStats", &ShowNecroCurseStats},
     {"ShowNecroBonePoisonStats", &ShowNecroBonePoisonStats},
@@ -112,6 +117,7 @@ const NamedProcedure kProcedures[] = {
     {"ShowPaladinOffensiveStats", &ShowPaladinOffensiveStats},
     {"ShowPaladinCombatStats", &ShowPaladinCombatStats},
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace skw {
 namespace {
 
 constexpr const char* kNoReserveText = "You have no skill points in reserve.";
-constexpr const char* kRowCaptionNames[6] = {"lbl_Level1", "lbl_Level6", "lbl_Level12",
+constexpr const char* kRowCaptionNames[6] = {"lbl_Level1",  "lbl_Level6",  "lbl_Level12",
                                              "lbl_Level18", "lbl_Level24", "lbl_Level30"};
 
 }  // namespace
@@ -49,8 +49,8 @@ void SkillTreeForm::buildTrees() {
         own(std::move(line));
     }
     for (const ConnectorMark& m : *def_.connectorMarks) {
-        auto mark = std::make_unique<ui::Picture>(*this, m.name, m.index, nullptr,
-                                                  ui::Place{m.left, m.top, m.width, m.height});
+        auto mark =
+            std::make_unique<ui::Picture>(*this, m.name, m.index, nullptr, ui::Place{m.left, m.top, m.width, m.height});
         mark->setPicture(ui::pictureFor("connector_mark", QSize(ui::px(m.width), ui::px(m.height))));
         own(std::move(mark));
     }
@@ -66,7 +66,9 @@ void SkillTreeForm::buildTrees() {
             pic->widget()->setAccessibleDescription(QString::fromUtf8(s.tooltip));
             const int treeNumber = t + 1;
             pic->Click = [this, treeNumber, i] { treeClick(treeNumber, i); };
-            pic->MouseDown = [this, treeNumber, i](int button, int, float, float) { skillMouseDown(treeNumber, i, button); };
+            pic->MouseDown = [this, treeNumber, i](int button, int, float, float) {
+                skillMouseDown(treeNumber, i, button);
+            };
             pic->MouseMove = [this, treeNumber, i](int, int, float, float) { skillMouseMove(treeNumber, i); };
             pictures_[t][i] = pic.get();
             own(std::move(pic));
@@ -137,7 +139,9 @@ void SkillTreeForm::bindControls() {
     get<ui::Picture>(def_.sidePanel).MouseMove = [this](int, int, float, float) { sidePanelMouseMove(); };
 }
 
-ui::Picture& SkillTreeForm::skillPicture(int treeNumber, int index) const { return *pictures_.at(treeNumber - 1).at(index); }
+ui::Picture& SkillTreeForm::skillPicture(int treeNumber, int index) const {
+    return *pictures_.at(treeNumber - 1).at(index);
+}
 ui::Label& SkillTreeForm::pointsLabel(int treeNumber, int index) const { return *labels_.at(treeNumber - 1).at(index); }
 int SkillTreeForm::points(int treeNumber, int index) const { return valInt(pointsLabel(treeNumber, index).Caption()); }
 

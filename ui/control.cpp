@@ -68,15 +68,16 @@ public:
                 auto* e = static_cast<QMouseEvent*>(ev);
                 const int button = vbButton(e->button());
                 if (control_.MouseUp) control_.MouseUp(button, vbShift(e->modifiers()), x(e), y(e));
-                const bool click = button == vbLeftButton && control_.pressedInside_ &&
-                                   control_.widget() && control_.widget()->rect().contains(e->position().toPoint());
+                const bool click = button == vbLeftButton && control_.pressedInside_ && control_.widget() &&
+                                   control_.widget()->rect().contains(e->position().toPoint());
                 control_.pressedInside_ = false;
                 if (click && control_.Click) control_.Click();
                 return consume;
             }
             case QEvent::MouseMove: {
                 auto* e = static_cast<QMouseEvent*>(ev);
-                if (control_.MouseMove) control_.MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), x(e), y(e));
+                if (control_.MouseMove)
+                    control_.MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), x(e), y(e));
                 return consume;
             }
             case QEvent::KeyPress: {
@@ -124,12 +125,27 @@ void Control::applyGeometry() {
     if (widget_) widget_->setGeometry(px(left_), px(top_), px(width_), px(height_));
 }
 
-void Control::setLeft(int t) { left_ = t; applyGeometry(); }
-void Control::setTop(int t) { top_ = t; applyGeometry(); }
-void Control::setWidth(int t) { width_ = t; applyGeometry(); }
-void Control::setHeight(int t) { height_ = t; applyGeometry(); }
+void Control::setLeft(int t) {
+    left_ = t;
+    applyGeometry();
+}
+void Control::setTop(int t) {
+    top_ = t;
+    applyGeometry();
+}
+void Control::setWidth(int t) {
+    width_ = t;
+    applyGeometry();
+}
+void Control::setHeight(int t) {
+    height_ = t;
+    applyGeometry();
+}
 void Control::move(int l, int t, int w, int h) {
-    left_ = l; top_ = t; width_ = w; height_ = h;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
     applyGeometry();
 }
 

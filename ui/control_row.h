@@ -30,7 +30,7 @@ struct ControlSpec {
     bool visible = true;
     const char* picture = nullptr;  // picture key, painted at the control's size
     const char* tooltip = nullptr;
-    int penWidth = 1;               // lines and shape borders, in pixels
+    int penWidth = 1;                 // lines and shape borders, in pixels
     const char* container = nullptr;  // a frame of the same table, or the form
     bool elide = false;               // a label's one line, cut short with an ellipsis when too long
 };

@@ -77,8 +77,10 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
         case Kind::Shape: {
             auto sh = std::make_unique<Shape>(form, s.name, s.index, parent, place);
             if (s.back) sh->setFill(*s.back);
-            if (s.fore) sh->setBorder(*s.fore, s.penWidth);
-            else sh->setNoBorder();
+            if (s.fore)
+                sh->setBorder(*s.fore, s.penWidth);
+            else
+                sh->setNoBorder();
             return sh;
         }
         case Kind::Line: {

@@ -288,12 +288,14 @@ void TextBox::setColors(std::uint32_t fore, std::uint32_t back) {
     setTextColours(e, fore, back, true);
     // The colours are a rule of its own as well as its palette: drawn
     // through a style sheet, a line edit paints its panel from the rule.
-    e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
-                         .arg(qcolor(fore).name(), qcolor(back).name()));
+    e->setStyleSheet(
+        QStringLiteral("QLineEdit { color: %1; background-color: %2; }").arg(qcolor(fore).name(), qcolor(back).name()));
 }
 
 void TextBox::setAlignment(int a) {
-    qedit()->setAlignment((a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+    qedit()->setAlignment((a == vbCenter         ? Qt::AlignHCenter
+                           : a == vbRightJustify ? Qt::AlignRight
+                                                 : Qt::AlignLeft) |
                           Qt::AlignVCenter);
 }
 void TextBox::setFont(const QFont& f) { qedit()->setFont(f); }
@@ -352,10 +354,8 @@ void Frame::setColors(std::uint32_t fore, std::uint32_t back) { setTextColours(w
 
 // ---- CommandButton ----
 
-CommandButton::CommandButton(Form& form, std::string name, int index, QWidget* parent, Place place,
-                             std::string caption)
-    : Control(form, std::move(name), index, new QPushButton(qs(caption), parentOr(form, parent)),
-              MousePolicy::Native) {
+CommandButton::CommandButton(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption)
+    : Control(form, std::move(name), index, new QPushButton(qs(caption), parentOr(form, parent)), MousePolicy::Native) {
     QPushButton* b = qbutton();
     placed(*this, b, place);
     QObject::connect(b, &QPushButton::clicked, b, [this](bool) {
@@ -402,7 +402,10 @@ void Shape::setFill(std::uint32_t rgb) {
 
 Line::Line(Form& form, std::string name, int index, QWidget* parent, int x1, int y1, int x2, int y2)
     : Control(form, std::move(name), index, new LineWidget(parentOr(form, parent)), MousePolicy::PassThrough),
-      x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+      x1_(x1),
+      y1_(y1),
+      x2_(x2),
+      y2_(y2) {
     reshape();
 }
 

@@ -59,7 +59,7 @@ public:
 private:
     std::string caption_;
     static constexpr std::uint32_t kNoColour = 0xFFFFFFFF;  // no RGB value
-    std::uint32_t fore_ = kNoColour;                         // until the constructor sets black
+    std::uint32_t fore_ = kNoColour;                        // until the constructor sets black
 };
 
 class Picture : public Control {

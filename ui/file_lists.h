@@ -97,7 +97,7 @@ public:
     bool setPath(const std::string& path);
 
     int ListCount() const;
-    std::string List(int index) const;  // the row's text: "/" for the root, else the folder's name
+    std::string List(int index) const;     // the row's text: "/" for the root, else the folder's name
     std::string rowPath(int index) const;  // the folder the row stands for; empty outside the list
     int rowLevel(int index) const;         // how far in the row is drawn: 0 for the root; -1 outside
     int currentRow() const;                // the row of the current folder
@@ -154,7 +154,7 @@ private:
     void fill();
     std::string path_;
     std::string pattern_ = "*";
-    bool quiet_ = false;  // the program, not the user, is changing the rows
+    bool quiet_ = false;               // the program, not the user, is changing the rows
     bool clickedBySelection_ = false;  // this click already ran ListClick through the selection
 };
 

@@ -18,11 +18,13 @@ struct Substitute {
     const char* faces[3];  // best first
 };
 
+// clang-format off
 constexpr Substitute kSubstitutes[] = {
     {"Exocet", {"Linux Libertine O", "Liberation Serif", "DejaVu Serif"}},
     {"Arial", {"Liberation Sans", "DejaVu Sans", nullptr}},
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", nullptr}},
 };
+// clang-format on
 
 // The face a window's font name stands for: the first of its substitutes the
 // machine has. Asking for that face by name lets the font database match it

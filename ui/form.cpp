@@ -1,8 +1,8 @@
 #include "ui/form.h"
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #include <QCloseEvent>
@@ -79,9 +79,7 @@ void Form::setSizeTwips(int w, int h) {
     setFixedSize(px(w), px(h));
 }
 
-void Form::setShowInTaskbar(bool show) {
-    setWindowFlags((show ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint);
-}
+void Form::setShowInTaskbar(bool show) { setWindowFlags((show ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint); }
 
 void Form::setBackColor(std::uint32_t rgb) {
     QPalette p = palette();
@@ -235,7 +233,9 @@ void Form::dropEvent(QDropEvent* e) {
 
 // ---- registry ----
 
-void Forms::registerFactory(const std::string& name, Factory factory) { registry().factories[name] = std::move(factory); }
+void Forms::registerFactory(const std::string& name, Factory factory) {
+    registry().factories[name] = std::move(factory);
+}
 
 bool Forms::hasFactory(std::string_view name) { return registry().factories.count(name) != 0; }
 

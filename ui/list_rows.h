@@ -7,8 +7,8 @@ class QListWidget;
 
 namespace skw::ui {
 
-int selectedRow(const QListWidget* list);                  // -1 when nothing is selected
-std::string rowText(const QListWidget* list, int index);   // empty outside the list
-void selectRow(QListWidget* list, int index);              // selects and scrolls into view; -1 clears
+int selectedRow(const QListWidget* list);                 // -1 when nothing is selected
+std::string rowText(const QListWidget* list, int index);  // empty outside the list
+void selectRow(QListWidget* list, int index);             // selects and scrolls into view; -1 clears
 
 }  // namespace skw::ui

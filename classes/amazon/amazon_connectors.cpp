@@ -7,6 +7,7 @@
 namespace skw {
 
 const std::vector<ConnectorLine>& amazonConnectorLines() {
+    // clang-format off
     static const std::vector<ConnectorLine> lines{
         // Column separators (white, 1 pixel). Their tops lie above the window's edge.
         {"Line1", -1, 4125, -420, 4125, 5145},
@@ -29,10 +30,12 @@ const std::vector<ConnectorLine>& amazonConnectorLines() {
         {"Line7", 2, 8280, 2070, 9075, 2415},     // Multi-Shot Arrow - Exploding Arrow
         {"Line15", -1, 9015, 885, 9015, 4065},    // Fire Arrow - Exploding Arrow - Immolating Arrow
     };
+    // clang-format on
     return lines;
 }
 
 const std::vector<ConnectorMark>& amazonConnectorMarks() {
+    // clang-format off
     static const std::vector<ConnectorMark> marks{
         // Javelin and Spear.
         {"Image7", -1, 1665, 1740},   // into Impale
@@ -61,6 +64,7 @@ const std::vector<ConnectorMark>& amazonConnectorMarks() {
         {"Image9", 2, 8820, 1755},    // into Exploding Arrow
         {"Image9", 7, 8835, 3435},    // into Immolating Arrow
     };
+    // clang-format on
     return marks;
 }
 

@@ -1,10 +1,10 @@
 // The Amazon's class window: everything but the skill pictures, their points
 // labels and the connectors, which come from the trees.
 
-#include "rules/core/class_window_style.h"
 #include "classes/amazon/amazon_class.h"
 #include "classes/amazon/amazon_stats.h"
 #include "classes/amazon/amazon_trees.h"
+#include "rules/core/class_window_style.h"
 
 namespace skw {
 
@@ -14,6 +14,7 @@ using ui::ControlSpec;
 using ui::Kind;
 using namespace class_style;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from dark to brighter red, and the two panels: all behind.
     {.name = "Shape6", .kind = Kind::Shape, .left = -405, .top = 330, .width = 10155, .height = 675, .back = rgb(36, 0, 0)},
@@ -58,10 +59,12 @@ const ControlSpec kControls[] = {
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Passive + Magic", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "Bow + CrossBow", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 }  // namespace
 
 const ClassDef& amazonClass() {
+    // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Amazon,
         .windowName = "frm_AmazonSkill",
@@ -78,6 +81,7 @@ const ClassDef& amazonClass() {
                    .escape = LeaveOrder::ShowStartThenUnload,
                    .undoReservedSkillLevel = "Skill Points: "},
     };
+    // clang-format on
     return def;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kAmazonBCStats = {{
     // 0
     SkillStatSheet{"Current Skill: Magic Arrow",
@@ -134,5 +135,6 @@ constexpr StatSheets kAmazonBCStats = {{
                                 "19", "20", "21", "22", "23", "24", "25", "26", "27", "28"}},
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

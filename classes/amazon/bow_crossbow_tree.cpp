@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& amazonBCTree() {
+    // clang-format off
     static const SkillTree tree{
         "AmazonBC", 3, "Label1", "Bow + CrossBow", "img_AmazonBC", "lbl_AmazonBC",
         {{
@@ -95,6 +96,7 @@ const SkillTree& amazonBCTree() {
              "in a party."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kAmazonJSStats = {{
     // 0
     SkillStatSheet{"Current Skill: Jab",
@@ -138,5 +139,6 @@ constexpr StatSheets kAmazonJSStats = {{
                                 "15.0", "15.0", "16.0", "16.0", "17.0", "17.0", "18.0", "18.0", "19.0", "19.0"}},
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& amazonJSTree() {
+    // clang-format off
     static const SkillTree tree{
         "AmazonJS", 1, "lbl_Summon", "Javelin + Spear", "img_AmazonJS", "lbl_AmazonJS",
         {{
@@ -84,6 +85,7 @@ const SkillTree& amazonJSTree() {
              "builds all the way to Hell difficulty."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

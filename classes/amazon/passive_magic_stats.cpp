@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kAmazonPMStats = {{
     // 0
     SkillStatSheet{"Current Skill: Inner Sight",
@@ -116,5 +117,6 @@ constexpr StatSheets kAmazonPMStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& amazonPMTree() {
+    // clang-format off
     static const SkillTree tree{
         "AmazonPM", 2, "lbl_PB", "Passive + Magic", "img_AmazonPM", "lbl_AmazonPM",
         {{
@@ -84,6 +85,7 @@ const SkillTree& amazonPMTree() {
              "Right click for reserve options and skill stats. "},
         }},
     };
+    // clang-format on
     return tree;
 }
 

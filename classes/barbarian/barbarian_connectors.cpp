@@ -7,6 +7,7 @@
 namespace skw {
 
 const std::vector<ConnectorLine>& barbarianConnectorLines() {
+    // clang-format off
     static const std::vector<ConnectorLine> lines{
         // Column separators (white, 1 pixel). Their tops lie above the window's edge.
         {"Line1", -1, 4125, -420, 4125, 5145},
@@ -27,10 +28,12 @@ const std::vector<ConnectorLine>& barbarianConnectorLines() {
         {"Line14", -1, 7470, 1650, 7455, 4770},   // Leap - Leap Attack - Whirlwind
         {"Line7", 2, 7470, 4170, 8205, 3690},     // Concentrate - Whirlwind
     };
+    // clang-format on
     return lines;
 }
 
 const std::vector<ConnectorMark>& barbarianConnectorMarks() {
+    // clang-format off
     static const std::vector<ConnectorMark> marks{
         // Combat Masteries.
         {"Image8", -1, 1665, 3435},   // into Increase Speed
@@ -53,6 +56,7 @@ const std::vector<ConnectorMark>& barbarianConnectorMarks() {
         {"Image9", 1, 7275, 2580},    // into Leap Attack
         {"Image9", 4, 7260, 4245},    // into Whirlwind
     };
+    // clang-format on
     return marks;
 }
 

@@ -1,10 +1,10 @@
 // The Barbarian's class window: everything but the skill pictures, their
 // points labels and the connectors, which come from the trees.
 
-#include "rules/core/class_window_style.h"
 #include "classes/barbarian/barbarian_class.h"
 #include "classes/barbarian/barbarian_stats.h"
 #include "classes/barbarian/barbarian_trees.h"
+#include "rules/core/class_window_style.h"
 
 namespace skw {
 
@@ -14,6 +14,7 @@ using ui::ControlSpec;
 using ui::Kind;
 using namespace class_style;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from near-black red-brown to dark amber, and the two panels: all behind.
     {.name = "Shape6", .kind = Kind::Shape, .left = -15, .top = 315, .width = 10155, .height = 675, .back = rgb(66, 1, 0)},
@@ -57,10 +58,12 @@ const ControlSpec kControls[] = {
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Warcries", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "Combat Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 }  // namespace
 
 const ClassDef& barbarianClass() {
+    // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Barbarian,
         .windowName = "frm_BarbarianSkill",
@@ -83,6 +86,7 @@ const ClassDef& barbarianClass() {
                    .undoLevelSkillLevel = "Skill Level  ",
                    .randomSkillDraws = 10},
     };
+    // clang-format on
     return def;
 }
 

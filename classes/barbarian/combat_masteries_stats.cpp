@@ -7,6 +7,7 @@ namespace skw {
 namespace {
 
 // Sword, Axe and Mace Mastery show the same rows under their own titles.
+// clang-format off
 constexpr std::array<StatRow, 4> kSwordAxeMaceRows{{
     integerSteps<28, 123, 5>("Damage + (%)"),
     StatRow{"Attack + (%)",
@@ -15,17 +16,21 @@ constexpr std::array<StatRow, 4> kSwordAxeMaceRows{{
     notUsedRow(),
     notUsedRow(),
 }};
+// clang-format on
 
 // So do Polearm, Throwing and Spear Mastery.
+// clang-format off
 constexpr std::array<StatRow, 4> kPolearmThrowingSpearRows{{
     integerSteps<30, 125, 5>("Damage + (%)"),
     integerSteps<30, 182, 8>("Attack + (%)"),
     notUsedRow(),
     notUsedRow(),
 }};
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 constexpr StatSheets kBarbarianCMStats = {{
     // 0
     SkillStatSheet{"Current Skill: Sword Mastery (Passive)", kSwordAxeMaceRows},
@@ -76,5 +81,6 @@ constexpr StatSheets kBarbarianCMStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

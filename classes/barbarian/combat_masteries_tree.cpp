@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& barbarianCMTree() {
+    // clang-format off
     static const SkillTree tree{
         "BarBarCM", 1, "lbl_Summon", "Combat Masteries", "img_BarbarianCM", "lbl_BarbarianCM",
         {{
@@ -70,6 +71,7 @@ const SkillTree& barbarianCMTree() {
              "that will raise as more points are added."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kBarbarianCSStats = {{
     // 0
     SkillStatSheet{"Current Skill: Bash",
@@ -100,5 +101,6 @@ constexpr StatSheets kBarbarianCSStats = {{
                        sameRow("Mana Cost", "5"),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

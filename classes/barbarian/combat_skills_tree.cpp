@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& barbarianCSTree() {
+    // clang-format off
     static const SkillTree tree{
         "BarBarCS", 3, "Label1", "Combat Skills", "img_BarbarianCS", "lbl_BarbarianCS",
         {{
@@ -84,6 +85,7 @@ const SkillTree& barbarianCSTree() {
              "the cost of defence rating.  The overhead animation is a small collection of white dots."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

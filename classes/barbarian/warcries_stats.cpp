@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kBarbarianWCStats = {{
     // 0
     SkillStatSheet{"Current Skill: Howl",
@@ -104,5 +105,6 @@ constexpr StatSheets kBarbarianWCStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

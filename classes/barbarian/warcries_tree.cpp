@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& barbarianWCTree() {
+    // clang-format off
     static const SkillTree tree{
         "BarBarWC", 2, "lbl_PB", "Warcries", "img_BarbarianWC", "lbl_BarbarianWC",
         {{
@@ -89,6 +90,7 @@ const SkillTree& barbarianWCTree() {
              "a duration.  The duration of the altered skill levels will increase with higher skills."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -6,6 +6,7 @@ namespace skw {
 
 using paladin_stats::integerSteps;
 
+// clang-format off
 constexpr StatSheets kPaladinComStats = {{
     // 0
     SkillStatSheet{"Current Skill: Sacrifice",
@@ -112,5 +113,6 @@ constexpr StatSheets kPaladinComStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

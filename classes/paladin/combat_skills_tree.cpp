@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& paladinComTree() {
+    // clang-format off
     static const SkillTree tree{
         "PaladinCom", 2, "lbl_PB", "COMBAT SKILLS", "img_PaladinCombat", "lbl_PaladinCombat",
         {{
@@ -87,6 +88,7 @@ const SkillTree& paladinComTree() {
              "both lighting and Holy Bolt damage. "},
         }},
     };
+    // clang-format on
     return tree;
 }
 

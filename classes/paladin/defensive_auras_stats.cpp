@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kPaladinDefStats = {{
     // 0
     SkillStatSheet{"Current Skill: Prayer",
@@ -132,5 +133,6 @@ constexpr StatSheets kPaladinDefStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

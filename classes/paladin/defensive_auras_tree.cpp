@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& paladinDefTree() {
+    // clang-format off
     static const SkillTree tree{
         "PaladinDef", 3, "Label1", "DEFENSIVE AURAS", "img_PaladinDefensive", "lbl_PaladinDefensive",
         {{
@@ -74,6 +75,7 @@ const SkillTree& paladinDefTree() {
              "Cold, Lightning and Poison."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kPaladinOffStats = {{
     // 0
     SkillStatSheet{"Current Skill: Might",
@@ -128,5 +129,6 @@ constexpr StatSheets kPaladinOffStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

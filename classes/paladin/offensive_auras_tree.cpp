@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& paladinOffTree() {
+    // clang-format off
     static const SkillTree tree{
         "PaladinOff", 1, "lbl_Summon", "OFFENSIVE AURAS", "img_PaladinOffensive", "lbl_PaladinOffensive",
         {{
@@ -74,6 +75,7 @@ const SkillTree& paladinOffTree() {
              "'Aura weakens enemies'. Will weaken your enemy by lowering their AC and resistances."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

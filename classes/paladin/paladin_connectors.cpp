@@ -7,6 +7,7 @@
 namespace skw {
 
 const std::vector<ConnectorLine>& paladinConnectorLines() {
+    // clang-format off
     static const std::vector<ConnectorLine> lines{
         // Column separators (white, 1 pixel). Their tops lie above the window's edge.
         {"Line1", -1, 4125, -420, 4125, 5145},
@@ -28,10 +29,12 @@ const std::vector<ConnectorLine>& paladinConnectorLines() {
         {"Line13", -1, 8235, 1335, 8235, 4875},   // Defiance - Vigor - Redemption
         {"Line7", 2, 7455, 2790, 8160, 3210},     // Cleansing - Vigor
     };
+    // clang-format on
     return lines;
 }
 
 const std::vector<ConnectorMark>& paladinConnectorMarks() {
+    // clang-format off
     static const std::vector<ConnectorMark> marks{
         // Offensive auras.
         {"Image7", -1, 1650, 1740},   // into Blessed Aim
@@ -55,6 +58,7 @@ const std::vector<ConnectorMark>& paladinConnectorMarks() {
         {"Image9", 3, 8025, 2580},    // into Vigor
         {"Image9", 5, 8040, 4260},    // into Redemption
     };
+    // clang-format on
     return marks;
 }
 

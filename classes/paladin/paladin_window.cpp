@@ -14,6 +14,7 @@ using ui::ControlSpec;
 using ui::Kind;
 using namespace class_style;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from a near-black blue to a full blue, and the two panels: all behind.
     {.name = "Shape6", .kind = Kind::Shape, .left = -30, .top = 315, .width = 10155, .height = 675, .back = rgb(3, 0, 49)},
@@ -57,10 +58,12 @@ const ControlSpec kControls[] = {
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "COMBAT SKILLS", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "Label1", .left = 6930, .top = 0, .width = 2685, .height = 300, .caption = "DEFENSIVE AURAS", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 }  // namespace
 
 const ClassDef& paladinClass() {
+    // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Paladin,
         .windowName = "frm_Paladin",
@@ -80,6 +83,7 @@ const ClassDef& paladinClass() {
                    .undoLevelSkillLevel = "Skill Level  ",
                    .randomSkillDraws = 10},
     };
+    // clang-format on
     return def;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kSorceressColdStats = {{
     // 0
     SkillStatSheet{"Current Skill: Ice Bolt",
@@ -140,5 +141,6 @@ constexpr StatSheets kSorceressColdStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

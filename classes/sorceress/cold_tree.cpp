@@ -6,6 +6,7 @@
 namespace skw {
 
 const SkillTree& sorceressColdTree() {
+    // clang-format off
     static const SkillTree tree{
         "SorcCold", 3, "Label1", "COLD BASED", "img_SorceressCold", "lbl_SorceressCold",
         {{
@@ -74,6 +75,7 @@ const SkillTree& sorceressColdTree() {
              "(Passive)'Reduces enemy's resistance'. Reduces target's resistance to the Sorceress cold-based attacks. "},
         }},
     };
+    // clang-format on
     return tree;
 }
 

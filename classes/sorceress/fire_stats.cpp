@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kSorceressFireStats = {{
     // 0
     SkillStatSheet{"Current Skill: Fire Bolt",
@@ -132,5 +133,6 @@ constexpr StatSheets kSorceressFireStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

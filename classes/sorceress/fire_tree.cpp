@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& sorceressFireTree() {
+    // clang-format off
     static const SkillTree tree{
         "SorcFire", 1, "lbl_Summon", "FIRE BASED", "img_SorceressFire", "lbl_SorceressFire",
         {{
@@ -80,6 +81,7 @@ const SkillTree& sorceressFireTree() {
              "heads all of which will discharge Fire Bolts.  Higher skill levels will increase damage and duration. "},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kSorceressLightningStats = {{
     // 0
     SkillStatSheet{"Current Skill: Charged Bolt",
@@ -120,5 +121,6 @@ constexpr StatSheets kSorceressLightningStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

@@ -7,6 +7,7 @@
 namespace skw {
 
 const SkillTree& sorceressLightningTree() {
+    // clang-format off
     static const SkillTree tree{
         "SorcLight", 2, "lbl_PB", "LIGHTNING BASED", "img_SorceressLightning", "lbl_SorceressLightning",
         {{
@@ -81,6 +82,7 @@ const SkillTree& sorceressLightningTree() {
              "is reduced.  The lightning damage inflicted and duration are not improved. "},
         }},
     };
+    // clang-format on
     return tree;
 }
 

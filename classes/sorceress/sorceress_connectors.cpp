@@ -9,6 +9,7 @@
 namespace skw {
 
 const std::vector<ConnectorLine>& sorceressConnectorLines() {
+    // clang-format off
     static const std::vector<ConnectorLine> lines{
         // Column separators (white, 1 pixel). Their tops lie above the window's edge.
         {"Line1", -1, 4125, -420, 4125, 5145},
@@ -32,10 +33,12 @@ const std::vector<ConnectorLine>& sorceressConnectorLines() {
         {"Line17", -1, 8280, 1680, 8955, 2355},   // Ice Blast - Shiver Armor
         {"Line16", -1, 8250, 3375, 7650, 3975},   // Glacier Spike - Blizzard
     };
+    // clang-format on
     return lines;
 }
 
 const std::vector<ConnectorMark>& sorceressConnectorMarks() {
+    // clang-format off
     static const std::vector<ConnectorMark> marks{
         // Fire.
         {"Image7", -1, 1650, 1740},   // into Blaze
@@ -60,6 +63,7 @@ const std::vector<ConnectorMark>& sorceressConnectorMarks() {
         {"Image8", 0, 8835, 3450},    // into Chilling Armor
         {"Image9", 4, 7260, 4260},    // into Frozen Orb
     };
+    // clang-format on
     return marks;
 }
 

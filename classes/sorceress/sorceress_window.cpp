@@ -1,10 +1,10 @@
 // The Sorceress's class window: everything but the skill pictures, their
 // points labels and the connectors, which come from the trees.
 
-#include "rules/core/class_window_style.h"
 #include "classes/sorceress/sorceress_class.h"
 #include "classes/sorceress/sorceress_stats.h"
 #include "classes/sorceress/sorceress_trees.h"
+#include "rules/core/class_window_style.h"
 
 namespace skw {
 
@@ -14,6 +14,7 @@ using ui::ControlSpec;
 using ui::Kind;
 using namespace class_style;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from dark to lighter green, and the two panels: all behind.
     {.name = "Shape6", .kind = Kind::Shape, .left = -30, .top = 330, .width = 10155, .height = 675, .back = rgb(4, 26, 0)},
@@ -58,10 +59,12 @@ const ControlSpec kControls[] = {
     {.name = "lbl_Level24", .left = 15, .top = 3870, .width = 1515, .height = 240, .caption = "[  Level 24  ]", .font = kRowFont, .fore = kWhite},
     {.name = "lbl_Level30", .left = 15, .top = 4680, .width = 1515, .height = 240, .caption = "[  Level 30  ]", .font = kRowFont, .fore = kWhite},
 };
+// clang-format on
 
 }  // namespace
 
 const ClassDef& sorceressClass() {
+    // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Sorceress,
         .windowName = "frm_Sorceress",
@@ -76,6 +79,7 @@ const ClassDef& sorceressClass() {
         // CLASS and on Esc alike.
         .quirks = {.changeClass = LeaveOrder::ShowStartThenUnload, .escape = LeaveOrder::ShowStartThenUnload},
     };
+    // clang-format on
     return def;
 }
 

@@ -51,11 +51,13 @@ struct ValueLine {
     std::size_t valueAt;
     bool isLevel;
 };
+// clang-format off
 constexpr std::array<ValueLine, 3> kValueLines{{
     {CF::levelMarker, CF::levelValueAt, true},
     {CF::reserveMarker, CF::reserveValueAt, false},
     {CF::unspentMarker, CF::unspentValueAt, false},
 }};
+// clang-format on
 
 // Follows a replay as the program would and remembers the first count that
 // passes what its 16-bit variable or caption can hold.

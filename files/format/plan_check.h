@@ -26,17 +26,17 @@ struct PlanCheck;
 // tests once and the replay that follows it reuses them, since neither the
 // lines nor the class change between the two.
 struct PlanLineMatch {
-    std::uint8_t skill = 0;       // the first skill test that matched; the number of tests when none
-    std::uint8_t flags = 0;       // PlanLineMatch::Flag
-    std::int8_t attribute = -1;   // the attribute an attribute entry names, -1 for none
-    std::uint8_t questHits = 0;   // per quest, bit 2q its first point's texts, bit 2q+1 its second's
+    std::uint8_t skill = 0;      // the first skill test that matched; the number of tests when none
+    std::uint8_t flags = 0;      // PlanLineMatch::Flag
+    std::int8_t attribute = -1;  // the attribute an attribute entry names, -1 for none
+    std::uint8_t questHits = 0;  // per quest, bit 2q its first point's texts, bit 2q+1 its second's
     enum Flag : std::uint8_t {
-        History = 1,           // a history line
-        HistoryLevel = 2,      // ... that stands for a level gained
-        ReservedLater = 4,     // a point kept for later
-        LevelLine = 8,         // the level's header line
-        ReserveLine = 16,      // the reserve's
-        UnspentLine = 32,      // the unspent attribute points'
+        History = 1,        // a history line
+        HistoryLevel = 2,   // ... that stands for a level gained
+        ReservedLater = 4,  // a point kept for later
+        LevelLine = 8,      // the level's header line
+        ReserveLine = 16,   // the reserve's
+        UnspentLine = 32,   // the unspent attribute points'
         AttributeEntry = 64,
     };
 };

@@ -23,8 +23,7 @@ std::optional<long long> wholePartOf(std::string_view text) {
 
     bool fraction = false;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits)
-            fraction = fraction || text[i] != '0';
+        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits) fraction = fraction || text[i] != '0';
     }
     if (digits == 0 || i != text.size()) return std::nullopt;
 

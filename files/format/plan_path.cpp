@@ -15,8 +15,6 @@ std::string_view StripExtension(std::string_view name) {
     return name.substr(0, dot);
 }
 
-std::string planNameFromPath(std::string_view path) {
-    return std::string(StripExtension(FileNameFromPath(path)));
-}
+std::string planNameFromPath(std::string_view path) { return std::string(StripExtension(FileNameFromPath(path))); }
 
 }  // namespace skw

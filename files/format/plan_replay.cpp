@@ -32,6 +32,7 @@ struct QuestLineTest {
     std::array<const char*, 3> firstPoint;
     std::array<const char*, 3> secondPoint;  // Death of Izual only
 };
+// clang-format off
 constexpr std::array<QuestLineTest, 3> kQuestTests{{
     {Quest::DenOfEvil,
      "Den Of Evil: ",
@@ -46,6 +47,7 @@ constexpr std::array<QuestLineTest, 3> kQuestTests{{
      {"Izual Quest Point:(1) Normal", "Izual Quest Point:(1) Nightmare", "Izual Quest Point:(1) Hell"},
      {"Izual Quest Point:(2) Normal", "Izual Quest Point:(2) Nightmare", "Izual Quest Point:(2) Hell"}},
 }};
+// clang-format on
 
 // Counts a quest's caption can follow: two points in each of three difficulties.
 constexpr int kCaptionCounts = 6;
@@ -93,7 +95,8 @@ std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<con
         // 2. History line.
         if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
             m.flags |= PlanLineMatch::History;
-            if (std::none_of(kNoLevelMarks.begin(), kNoLevelMarks.end(), [&](const char* k) { return lineHas(line, k); }))
+            if (std::none_of(kNoLevelMarks.begin(), kNoLevelMarks.end(),
+                             [&](const char* k) { return lineHas(line, k); }))
                 m.flags |= PlanLineMatch::HistoryLevel;
         }
         // 3. Point kept for later.
@@ -148,7 +151,8 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
         const std::string& line = lines[n];
         const PlanLineMatch& m = matches[n];
         // 1. Skill name: the first test that matches raises its skill.
-        if (m.skill < names.tests.size()) target.raiseSkill(names.tests[m.skill].treeNumber, names.tests[m.skill].index);
+        if (m.skill < names.tests.size())
+            target.raiseSkill(names.tests[m.skill].treeNumber, names.tests[m.skill].index);
 
         // 2. History line.
         if (m.flags & PlanLineMatch::History) {
@@ -209,7 +213,8 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
             const int bit = 2 * static_cast<int>(q.quest);
             if (m.questHits & (1u << bit)) target.setQuestCount(q.quest, ++count);
             if (m.questHits & (2u << bit)) target.setQuestCount(q.quest, ++count);
-            if (count >= 0 && count < kCaptionCounts && !questCaptions[static_cast<std::size_t>(q.quest)][count].empty())
+            if (count >= 0 && count < kCaptionCounts &&
+                !questCaptions[static_cast<std::size_t>(q.quest)][count].empty())
                 target.setQuestCaption(q.quest, questCaptions[static_cast<std::size_t>(q.quest)][count]);
         }
     }

@@ -34,8 +34,8 @@ struct ClassQuirks {
 
 struct ClassDef {
     CharClass charClass;
-    const char* windowName;  // "frm_NecroSkill"
-    const char* caption;     // "Vauldrin II Skillwright (Necromancer)"
+    const char* windowName;                  // "frm_NecroSkill"
+    const char* caption;                     // "Vauldrin II Skillwright (Necromancer)"
     std::array<const SkillTree*, 3> trees;   // left, middle, right
     std::array<const StatSheets*, 3> stats;  // the trees' statistics, same order
     // The window's controls other than the skill pictures, their points

@@ -25,19 +25,29 @@ Derived derivedStats(CharClass c, double vitality, double energy, int levelUps, 
     double life = 0, stamina = 0, mana = 0;
     switch (c) {
         case CharClass::Amazon:
-            life = 3 * dV + 2 * L + 50; stamina = dV + 2 * L + 84; mana = 15 + roundHalfEven(1.5 * dE + L);
+            life = 3 * dV + 2 * L + 50;
+            stamina = dV + 2 * L + 84;
+            mana = 15 + roundHalfEven(1.5 * dE + L);
             break;
         case CharClass::Barbarian:
-            life = 4 * dV + 2 * L + 55; stamina = dV + L + 91; mana = dE + L + 10;
+            life = 4 * dV + 2 * L + 55;
+            stamina = dV + L + 91;
+            mana = dE + L + 10;
             break;
         case CharClass::Necromancer:
-            life = 2 * dV + L + 45; stamina = dV + L + 79; mana = 2 * dE + 2 * L + 25;
+            life = 2 * dV + L + 45;
+            stamina = dV + L + 79;
+            mana = 2 * dE + 2 * L + 25;
             break;
         case CharClass::Paladin:
-            life = 3 * dV + 2 * L + 55; stamina = dV + L + 89; mana = 15 + roundHalfEven(1.5 * dE + L);
+            life = 3 * dV + 2 * L + 55;
+            stamina = dV + L + 89;
+            mana = 15 + roundHalfEven(1.5 * dE + L);
             break;
         case CharClass::Sorceress:
-            life = 2 * dV + L + 40; stamina = dV + L + 74; mana = 2 * dE + 2 * L + 35;
+            life = 2 * dV + L + 40;
+            stamina = dV + L + 74;
+            mana = 2 * dE + 2 * L + 35;
             break;
     }
     if (goldenBirds >= 1 && goldenBirds <= 3) life += 20 * goldenBirds;

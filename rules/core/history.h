@@ -25,8 +25,6 @@ std::string questPointEntry(Quest q, int questCount, int skillPoints, std::strin
 HistoryKind historyKind(std::string_view entry);
 
 // True for the kinds that gained a level and its five attribute points.
-constexpr bool gainedLevel(HistoryKind k) {
-    return k == HistoryKind::LevelPoint || k == HistoryKind::ReservedForLater;
-}
+constexpr bool gainedLevel(HistoryKind k) { return k == HistoryKind::LevelPoint || k == HistoryKind::ReservedForLater; }
 
 }  // namespace skw

@@ -9,6 +9,7 @@ namespace skw {
 namespace {
 
 using Q = Quest;
+// clang-format off
 const QuestStage kQuestStages[] = {
     {Q::DenOfEvil, 3, 1, 3, 0, 0, "Den Of Evil (Normal) quest skill point is now available.  Right click to use."},
     {Q::DenOfEvil, 25, 2, 25, 1, 1, "Den Of Evil (Nightmare) quest skill point is now available.  Right click to use."},
@@ -23,6 +24,7 @@ const QuestStage kQuestStages[] = {
      "Death of Izual (Nightmare) quest skill point is now available.  Right click to use."},
     {Q::DeathOfIzual, 59, 6, 59, 4, 5, "Death of Izual (Hell) quest skill point is now available.  Right click to use."},
 };
+// clang-format on
 
 }  // namespace
 

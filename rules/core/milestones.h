@@ -41,9 +41,9 @@ int tomePointsBy(int charLevel);
 // at 24), nor are the counts for which each holds.
 struct QuestStage {
     Quest quest;
-    int offeredFrom;   // offered from this level on,
-    int offeredBelow;  // while the quest's count is below this
-    int announcedAt;   // announced at this level,
+    int offeredFrom;                           // offered from this level on,
+    int offeredBelow;                          // while the quest's count is below this
+    int announcedAt;                           // announced at this level,
     int announcedFromCount, announcedToCount;  // when the count lies in this range
     const char* announcement;
 };
@@ -57,8 +57,7 @@ bool questOffered(Quest q, int charLevel, int count);
 // The quest announcement of a level, if its test holds.
 std::optional<std::string> questAnnouncementAt(int charLevel, int denOfEvil, int bookOfSkill, int deathOfIzual);
 
-inline constexpr const char* kGoldenBirdNotice =
-    "Golden Bird(+20 life potion) quest are now added to you total life.";
+inline constexpr const char* kGoldenBirdNotice = "Golden Bird(+20 life potion) quest are now added to you total life.";
 inline constexpr const char* kTomeNotice = "Lam Esen's Tome quest stat points are now available.";
 
 }  // namespace skw

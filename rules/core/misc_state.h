@@ -8,11 +8,11 @@
 namespace skw {
 
 struct MiscState {
-    std::string UnavailMessage;   // reason of the last refused skill click
-    int LevelUps = 0;             // levels gained; character level is LevelUps + 1
-    int ClickedSkillPoints = 0;   // points of the clicked skill before the click
+    std::string UnavailMessage;  // reason of the last refused skill click
+    int LevelUps = 0;            // levels gained; character level is LevelUps + 1
+    int ClickedSkillPoints = 0;  // points of the clicked skill before the click
     int ReservedPoints = 0;
-    std::string SelectedTree;     // SkillTreeCode of the popup target
+    std::string SelectedTree;  // SkillTreeCode of the popup target
     int SelectedSkill = 0;
     bool UseReserve = false;
     int DenOfEvilCount = 0;

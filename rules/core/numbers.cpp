@@ -15,10 +15,16 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::size_t scanNumber(std::string_view t, std::size_t i) {
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < t.size() && isDigit(t[i])) { ++i; ++digits; }
+    while (i < t.size() && isDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && isDigit(t[i])) { ++i; ++digits; }
+        while (i < t.size() && isDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
     }
     return digits ? i : std::string_view::npos;
 }

@@ -10,11 +10,13 @@ namespace {
 
 constexpr std::array<const char*, 3> kDifficulty{"Normal", "Nightmare", "Hell"};
 
+// clang-format off
 const std::array<QuestInfo, 3> kQuests{{
     {Quest::DenOfEvil, 3, "mnu_DenOfEvil", "Den Of Evil:"},
     {Quest::BookOfSkill, 3, "mnu_BookOfSkill", "Book of Skill:"},
     {Quest::DeathOfIzual, 6, "mnu_DeathOfIzual", "Izual Quest Point:"},
 }};
+// clang-format on
 
 enum class CaptionStyle { Procedure, Restore, StartWindow };
 
@@ -51,9 +53,7 @@ bool& questPending(Quest q) {
     return m.DeathOfIzualPending;
 }
 
-int difficultyOfPoint(Quest q, int n) {
-    return q == Quest::DeathOfIzual ? (n - 1) / 2 : n - 1;
-}
+int difficultyOfPoint(Quest q, int n) { return q == Quest::DeathOfIzual ? (n - 1) / 2 : n - 1; }
 
 std::string questProcedureCaption(Quest q, int count) {
     if (count < 0 || count >= questInfo(q).limit) return {};
@@ -65,9 +65,7 @@ std::string questRestoreCaption(Quest q, int count) {
     return captionStem(q, CaptionStyle::Restore) + kDifficulty[difficultyOfPoint(q, count + 1)] + ")";
 }
 
-std::string questStartCaption(Quest q) {
-    return captionStem(q, CaptionStyle::StartWindow) + kDifficulty[0] + ")";
-}
+std::string questStartCaption(Quest q) { return captionStem(q, CaptionStyle::StartWindow) + kDifficulty[0] + ")"; }
 
 std::string questDifficultyText(Quest q, int count) {
     if (count < 1 || count > questInfo(q).limit) return {};

@@ -10,8 +10,8 @@ enum class Quest { DenOfEvil, BookOfSkill, DeathOfIzual };
 
 struct QuestInfo {
     Quest quest;
-    int limit;              // points over the three difficulties
-    const char* menuItem;   // popup item in frm_Menu
+    int limit;             // points over the three difficulties
+    const char* menuItem;  // popup item in frm_Menu
     const char* historyPrefix;
 };
 

@@ -43,14 +43,14 @@ struct Prerequisite {
 inline constexpr const char* kDefaultHint = "Right click for reserve options and skill stats.";
 
 struct SkillDef {
-    const char* name;  // hover title and the name after ": " in history lines
-    int rowLevel;      // 1, 6, 12, 18, 24 or 30
-    int pictureLeft, pictureTop;  // twips
-    int labelLeft, labelTop;      // twips, the points label beside the picture
+    const char* name;                         // hover title and the name after ": " in history lines
+    int rowLevel;                             // 1, 6, 12, 18, 24 or 30
+    int pictureLeft, pictureTop;              // twips
+    int labelLeft, labelTop;                  // twips, the points label beside the picture
     std::vector<Prerequisite> prerequisites;  // in check order
     const char* tooltip;
-    const char* description;      // second hover line, shown exactly as stored
-    const char* note = nullptr;   // optional extra hover line before the hint
+    const char* description;     // second hover line, shown exactly as stored
+    const char* note = nullptr;  // optional extra hover line before the hint
     const char* hint = kDefaultHint;
 };
 

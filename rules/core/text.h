@@ -6,8 +6,6 @@
 namespace skw {
 
 // Case-sensitive substring test.
-inline bool lineHas(std::string_view line, std::string_view text) {
-    return line.find(text) != std::string_view::npos;
-}
+inline bool lineHas(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
 }  // namespace skw

@@ -7,6 +7,7 @@ namespace skw {
 namespace {
 
 using C = CharClass;
+// clang-format off
 const std::array<TreeCodeInfo, 15> kCodes{{
     {"NecroCurse", C::Necromancer, 3, "Curse Skills", "ShowNecroCurseStats"},
     {"NecroBone", C::Necromancer, 2, "Poison / Bone Skills", "ShowNecroBonePoisonStats"},
@@ -24,6 +25,7 @@ const std::array<TreeCodeInfo, 15> kCodes{{
     {"PaladinOff", C::Paladin, 1, "OFFENSIVE AURAS", "ShowPaladinOffensiveStats"},
     {"PaladinCom", C::Paladin, 2, "COMBAT SKILLS", "ShowPaladinCombatStats"},
 }};
+// clang-format on
 
 }  // namespace
 

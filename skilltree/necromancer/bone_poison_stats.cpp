@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kNecroBonePoisonStats = {{
     // 0
     SkillStatSheet{"Current Skill: Teeth",
@@ -130,5 +131,6 @@ constexpr StatSheets kNecroBonePoisonStats = {{
                        notUsedRow(),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& necroBonePoisonTree() {
+    // clang-format off
     static const SkillTree tree{
         "NecroBone", 2, "lbl_PB", "Poison / Bone Skills", "img_NecroBonePoison", "lbl_NecroBonePoison",
         {{
@@ -82,6 +83,7 @@ const SkillTree& necroBonePoisonTree() {
              "against bosses and fast monsters. It needs Bone Spear and is the last bone spell of the tree."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kNecroCurseStats = {{
     // 0
     SkillStatSheet{"Current Skill: Amplify Damage",
@@ -124,5 +125,6 @@ constexpr StatSheets kNecroCurseStats = {{
                        sameRow("Mana Cost", "22"),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& necroCurseTree() {
+    // clang-format off
     static const SkillTree tree{
         "NecroCurse", 3, "Label1", "Curse Skills", "img_NecroCurse", "lbl_NecroCurse",
         {{
@@ -78,6 +79,7 @@ const SkillTree& necroCurseTree() {
              "well with Poison Nova and needs Life Tap and Decrepify."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

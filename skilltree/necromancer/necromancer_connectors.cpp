@@ -15,6 +15,7 @@
 namespace skw {
 
 const std::vector<ConnectorLine>& necromancerConnectorLines() {
+    // clang-format off
     static const std::vector<ConnectorLine> lines{
         // Column separators (white, 1 pixel), from the top edge.
         {"Line1", -1, 4125, 0, 4125, 5145},
@@ -39,10 +40,12 @@ const std::vector<ConnectorLine>& necromancerConnectorLines() {
         {"Line7", 2, 8730, 4005, 8235, 4305},    // Decrepify - Lower Resist
         {"Line15", -1, 9015, 1575, 9015, 3570},  // Weaken - Terror - Decrepify
     };
+    // clang-format on
     return lines;
 }
 
 const std::vector<ConnectorMark>& necromancerConnectorMarks() {
+    // clang-format off
     static const std::vector<ConnectorMark> marks{
         // Summon.
         {"Image7", -1, 1665, 1740},             // into Golem Mastery
@@ -71,6 +74,7 @@ const std::vector<ConnectorMark>& necromancerConnectorMarks() {
         {"Image9", 7, 8040, 3435},              // on the run down to Lower Resist
         {"Image9", 8, 8040, 4260},              // into Lower Resist
     };
+    // clang-format on
     return marks;
 }
 

@@ -14,6 +14,7 @@ using ui::ControlSpec;
 using ui::Kind;
 using namespace class_style;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // Row bands, row 1 to row 30, from dark to lighter grey, and the two panels: all behind.
     {.name = "Shape6", .kind = Kind::Shape, .left = -495, .top = 315, .width = 10155, .height = 675, .back = rgb(20, 20, 20)},
@@ -54,10 +55,12 @@ const ControlSpec kControls[] = {
     {.name = "lbl_PB", .left = 4155, .top = 15, .width = 2760, .height = 300, .caption = "Poison / Bone Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
     {.name = "lbl_Summon", .left = 1365, .top = 0, .width = 2745, .height = 300, .caption = "Summon Skills", .font = kHeaderFont, .fore = kWhite, .alignment = ui::vbCenter},
 };
+// clang-format on
 
 }  // namespace
 
 const ClassDef& necromancerClass() {
+    // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Necromancer,
         .windowName = "frm_NecroSkill",
@@ -70,6 +73,7 @@ const ClassDef& necromancerClass() {
         .sidePanel = "img_ButtonBack",
         .quirks = {.escape = LeaveOrder::ShowStartThenUnload},
     };
+    // clang-format on
     return def;
 }
 

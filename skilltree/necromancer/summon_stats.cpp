@@ -4,6 +4,7 @@
 
 namespace skw {
 
+// clang-format off
 constexpr StatSheets kNecroSummonStats = {{
     // 0
     SkillStatSheet{"Current Skill: Skeleton Mastery (Passive)",
@@ -130,5 +131,6 @@ constexpr StatSheets kNecroSummonStats = {{
                        sameRow("Duration (In Seconds)", "180"),
                    }},
 }};
+// clang-format on
 
 }  // namespace skw

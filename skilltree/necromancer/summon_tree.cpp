@@ -5,6 +5,7 @@
 namespace skw {
 
 const SkillTree& necroSummonTree() {
+    // clang-format off
     static const SkillTree tree{
         "NecroSummon", 1, "lbl_Summon", "Summon Skills", "img_NecroSummon", "lbl_NecroSummon",
         {{
@@ -86,6 +87,7 @@ const SkillTree& necroSummonTree() {
              "Skeletal Mage and Iron Golem."},
         }},
     };
+    // clang-format on
     return tree;
 }
 

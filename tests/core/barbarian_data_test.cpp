@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/core/connector_checks.h"
 #include "classes/barbarian/barbarian_class.h"
 #include "classes/barbarian/barbarian_stats.h"
 #include "classes/barbarian/barbarian_trees.h"
 #include "files/format/plan_skill_names.h"
+#include "tests/core/connector_checks.h"
 
 namespace skw {
 namespace {
@@ -37,11 +37,13 @@ TEST(BarbarianTrees, CodesHeadersAndControlArrays) {
     struct Identity {
         const char *code, *headerControl, *header, *pictures, *labels;
     };
+    // clang-format off
     const Identity want[] = {
         {"BarBarCM", "lbl_Summon", "Combat Masteries", "img_BarbarianCM", "lbl_BarbarianCM"},
         {"BarBarWC", "lbl_PB", "Warcries", "img_BarbarianWC", "lbl_BarbarianWC"},
         {"BarBarCS", "Label1", "Combat Skills", "img_BarbarianCS", "lbl_BarbarianCS"},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(want[t].code);
         const SkillTree& tree = *trees()[t];
@@ -62,6 +64,7 @@ struct Rule {
     std::vector<int> needs;  // in check order
 };
 
+// clang-format off
 const std::vector<Rule> kRules = {
     {CM, 0, "Sword Mastery", 1, {}},        {CM, 1, "Axe Mastery", 1, {}},
     {CM, 2, "Mace Mastery", 1, {}},         {CM, 3, "Pole-Arm Mastery", 6, {}},
@@ -79,6 +82,7 @@ const std::vector<Rule> kRules = {
     {CS, 6, "Concentrate", 18, {3}},        {CS, 7, "Frenzy", 24, {4}},
     {CS, 8, "Whirlwind", 30, {5, 6}},       {CS, 9, "Beserker", 30, {6}},
 };
+// clang-format on
 
 TEST(BarbarianTrees, NamesRowsAndPrerequisitesWithRefusalsNamingThem) {
     ASSERT_EQ(kRules.size(), 30u);
@@ -90,8 +94,7 @@ TEST(BarbarianTrees, NamesRowsAndPrerequisitesWithRefusalsNamingThem) {
         ASSERT_EQ(s.prerequisites.size(), r.needs.size());
         for (std::size_t k = 0; k < r.needs.size(); ++k) {
             EXPECT_EQ(s.prerequisites[k].skill, r.needs[k]);
-            EXPECT_EQ(std::string(s.prerequisites[k].refusal),
-                      std::string(kNeeds) + skill(r.tree, r.needs[k]).name);
+            EXPECT_EQ(std::string(s.prerequisites[k].refusal), std::string(kNeeds) + skill(r.tree, r.needs[k]).name);
         }
     }
 }
@@ -101,12 +104,14 @@ TEST(BarbarianTrees, PicturesStandOnTheirRowsAndLabelsAtTheirLowerRightCorners) 
         int tree, index, pictureLeft, pictureTop, labelLeft, labelTop;
     };
     // The places that leave the grid's usual values, and a few ordinary ones.
+    // clang-format off
     const Place spots[] = {
         {CM, 0, 1575, 390, 2145, 765},  {CM, 5, 3210, 1200, 3765, 1530}, {CM, 6, 1575, 2010, 2130, 2325},
         {CM, 7, 3210, 2835, 3765, 3225}, {WC, 1, 6060, 390, 6600, 720},   {WC, 2, 4365, 1185, 4920, 1545},
         {WC, 6, 5220, 3690, 5745, 4080}, {WC, 8, 4365, 4530, 4920, 4860}, {CS, 0, 7950, 390, 8490, 735},
         {CS, 4, 8745, 2010, 9300, 2340}, {CS, 6, 7935, 2850, 8475, 3195}, {CS, 9, 7935, 4530, 8475, 4845},
     };
+    // clang-format on
     for (const Place& p : spots) {
         const SkillDef& s = skill(p.tree, p.index);
         SCOPED_TRACE(s.name);
@@ -117,6 +122,7 @@ TEST(BarbarianTrees, PicturesStandOnTheirRowsAndLabelsAtTheirLowerRightCorners) 
     }
     // Every picture lies on its row's band and in its tree's column, with
     // its points label at its lower right corner.
+    // clang-format off
     const std::vector<std::pair<int, std::set<int>>> rowTops = {
         {1, {390}}, {6, {1185, 1200}}, {12, {2010}}, {18, {2835, 2850}}, {24, {3690, 3705}}, {30, {4530}}};
     const std::set<int> columns[3] = {{1575, 2400, 3210}, {4365, 4380, 5220, 6060}, {7185, 7935, 7950, 8745}};
@@ -193,6 +199,7 @@ TEST(BarbarianTrees, TooltipsAndDescriptionsKeepEveryCharacter) {
         {CS, 9, "Powerful but reckless attack.", "'Powerful but reckless attack'.  This",
          "a small collection of white dots."},
     };
+    // clang-format on
     for (const HoverCase& c : cases) {
         const SkillDef& s = skill(c.tree, c.index);
         SCOPED_TRACE(s.name);
@@ -275,9 +282,9 @@ TEST(BarbarianClass, WindowNameCaptionTreesStatisticsAndDifferences) {
     // The control table: every name once, the side panel among them, bands first.
     std::set<std::string> names;
     for (const ui::ControlSpec& c : def.controls) EXPECT_TRUE(names.insert(c.name).second) << c.name;
-    for (const char* n : {"img_MenuBack", "Image10", "lb_SkillsPerLevel", "lbl_Description", "lbl_UnAvail",
-                          "lbl_Char", "lbl_CharLevel", "lbl_SkillLevel", "lbl_Reserved", "img_NewAtts",
-                          "lbl_NewAttributes", "lbl_Notice", "lbl_Summon", "lbl_PB", "Label1"})
+    for (const char* n : {"img_MenuBack", "Image10", "lb_SkillsPerLevel", "lbl_Description", "lbl_UnAvail", "lbl_Char",
+                          "lbl_CharLevel", "lbl_SkillLevel", "lbl_Reserved", "img_NewAtts", "lbl_NewAttributes",
+                          "lbl_Notice", "lbl_Summon", "lbl_PB", "Label1"})
         EXPECT_TRUE(names.count(n)) << n;
     EXPECT_STREQ(def.controls[0].name, "Shape6");
 }
@@ -293,6 +300,7 @@ std::vector<std::string> values(const StatRow& r) { return {r.values.begin(), r.
 std::vector<std::string> texts(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
 TEST(BarbarianStats, TitlesOfTheThirtySheets) {
+    // clang-format off
     const char* const titles[3][10] = {
         {"Current Skill: Sword Mastery (Passive)", "Current Skill: Axe Mastery (Passive)",
          "Current Skill: Mace Mastery (Passive)", "Current Skill: Polearm Mastery (Passive)",
@@ -306,6 +314,7 @@ TEST(BarbarianStats, TitlesOfTheThirtySheets) {
          "Current Skill: Double Throw", "Current Skill: Leap Attack", "Current Skill: Concentrate",
          "Current Skill: Frenzy", "Current Skill: Whirlwind", "Current Skill: Beserk"},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s) EXPECT_STREQ((*kSheets[t])[s].title, titles[t][s]) << t << " " << s;
 }
@@ -330,8 +339,8 @@ TEST(BarbarianStats, RowsInUseComeFirstAndEveryCellHasItsDisplayForm) {
                 ++used;
                 for (int i = 0; i < 20; ++i) {
                     ASSERT_NE(row.values[i], nullptr);
-                    EXPECT_TRUE(std::regex_match(row.values[i], form)) << "row " << r + 1 << " level " << i + 1
-                                                                       << ": \"" << row.values[i] << "\"";
+                    EXPECT_TRUE(std::regex_match(row.values[i], form))
+                        << "row " << r + 1 << " level " << i + 1 << ": \"" << row.values[i] << "\"";
                 }
             }
             EXPECT_EQ(used, inUse[t][s] - '0');
@@ -346,6 +355,7 @@ struct RowCase {
 };
 
 TEST(BarbarianStats, RowsAsTheWindowShowsThem) {
+    // clang-format off
     const std::vector<RowCase> cases = {
         {"Sword Mastery damage", CM, 0, 0, "Damage + (%)",
          texts({"28", "33", "38", "43", "48", "53", "58", "63", "68", "73", "78", "83", "88", "93", "98", "103", "108",
@@ -418,6 +428,7 @@ TEST(BarbarianStats, RowsAsTheWindowShowsThem) {
          texts({"2.7", "2.4", "2.2", "2.1", "2.0", "1.9", "1.8", "1.7", "1.6", "1.6", "1.6", "1.5", "1.5", "1.4", "1.4",
                 "1.4", "1.4", "1.3", "1.3", "1.3"})},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.what);
         const StatRow& row = (*kSheets[c.tree])[c.sheet].rows[c.row];
@@ -427,6 +438,7 @@ TEST(BarbarianStats, RowsAsTheWindowShowsThem) {
 }
 
 TEST(BarbarianStats, HeadersOfEverySheet) {
+    // clang-format off
     const std::vector<std::array<const char*, 4>> headers[3] = {
         {{"Damage + (%)", "Attack + (%)", "Not Used", "Not Used"},
          {"Damage + (%)", "Attack + (%)", "Not Used", "Not Used"},
@@ -459,6 +471,7 @@ TEST(BarbarianStats, HeadersOfEverySheet) {
          {"Attack + (%)", "Damage %", "Mana Cost", "Not Used"},
          {"Attack + (%)", "Magic Damage + (%)", "Duration (In Seconds)", "Mana Cost"}},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s)
             for (int r = 0; r < 4; ++r)
@@ -471,9 +484,9 @@ TEST(BarbarianStats, ManaCostsOfOneTextAndTheMasteriesThatShareTheirRows) {
         int tree, sheet, row;
         const char* cost;
     };
-    const Mana costs[] = {{WC, 0, 2, "4"}, {WC, 1, 1, "2"}, {WC, 2, 2, "2"}, {WC, 3, 2, "6"}, {WC, 4, 1, "7"},
+    const Mana costs[] = {{WC, 0, 2, "4"}, {WC, 1, 1, "2"}, {WC, 2, 2, "2"},  {WC, 3, 2, "6"}, {WC, 4, 1, "7"},
                           {WC, 6, 2, "5"}, {WC, 7, 2, "4"}, {WC, 9, 1, "11"}, {CS, 0, 3, "2"}, {CS, 1, 1, "2"},
-                          {CS, 2, 1, "2"}, {CS, 3, 2, "2"}, {CS, 4, 1, "2"}, {CS, 5, 3, "9"}, {CS, 6, 2, "2"},
+                          {CS, 2, 1, "2"}, {CS, 3, 2, "2"}, {CS, 4, 1, "2"},  {CS, 5, 3, "9"}, {CS, 6, 2, "2"},
                           {CS, 7, 2, "2"}, {CS, 9, 3, "5"}};
     for (const Mana& m : costs)
         EXPECT_EQ(values((*kSheets[m.tree])[m.sheet].rows[m.row]), std::vector<std::string>(20, m.cost))

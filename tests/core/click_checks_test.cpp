@@ -41,6 +41,7 @@ TEST(ClickChecks, GiveTheFirstReasonInTheClicksOrder) {
     std::array<double, 10> both = dagger;
     both[3] = 1;
     const std::string notOpen = "Not available yet, you must be character level 18 first (or just getting level 18).";
+    // clang-format off
     const Case cases[] = {
         {"twenty points", {20, 40, 0, false}, both, kMaxPointsText},
         {"a plan file's 25 points", {25, 40, 1, true}, both, kMaxPointsText},
@@ -55,6 +56,7 @@ TEST(ClickChecks, GiveTheFirstReasonInTheClicksOrder) {
         {"allowed at its first level", {0, 16, 0, false}, both, std::nullopt},
         {"a kept point where only a level point may go", {0, 16, 1, true}, both, std::string(kCapMessage)},
     };
+    // clang-format on
     const SkillDef& skill = boneTree().skills[kPoisonExplosion];
     resetMisc();
     misc().UnavailMessage = "<left as it was>";
@@ -93,8 +95,7 @@ TEST(ClickChecks, AgreeWithTheClicksWayThroughTheNamedGates) {
                                     }
                                     ASSERT_EQ(clickRefusal(skill, in, pointsOf(p)), viaGate)
                                         << skill.name << " LevelUps " << levelUps << " points " << held
-                                        << (reserve ? " reserve" : "") << " kept " << reserved << " others "
-                                        << others;
+                                        << (reserve ? " reserve" : "") << " kept " << reserved << " others " << others;
                                 }
             }
     resetMisc();

@@ -22,8 +22,8 @@ inline void expectMarksAboveDependents(const std::vector<ConnectorMark>& marks,
         int below = 0;
         for (const SkillTree* tree : trees)
             for (const SkillDef& s : tree->skills) {
-                const bool under = s.pictureTop - m.top > 0 && s.pictureTop - m.top <= 300 &&
-                                   m.left >= s.pictureLeft && m.left + m.width <= s.pictureLeft + 540;
+                const bool under = s.pictureTop - m.top > 0 && s.pictureTop - m.top <= 300 && m.left >= s.pictureLeft &&
+                                   m.left + m.width <= s.pictureLeft + 540;
                 if (under) {
                     ++below;
                     EXPECT_FALSE(s.prerequisites.empty()) << s.name;

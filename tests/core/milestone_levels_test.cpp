@@ -58,6 +58,7 @@ TEST(Attributes, AnEntrysAttributeIsTheFirstNamedInTheOneOrder) {
         const char* entry;
         std::optional<Attribute> named;
     };
+    // clang-format off
     const Case cases[] = {
         {"3: Vitality", Attribute::Vitality},
         {"12: Strength", Attribute::Strength},
@@ -69,6 +70,7 @@ TEST(Attributes, AnEntrysAttributeIsTheFirstNamedInTheOneOrder) {
         {"1: vitality", std::nullopt},
         {"", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(attributeNamedIn(c.entry), c.named) << '"' << c.entry << '"';
 }
 

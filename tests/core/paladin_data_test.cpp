@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/core/connector_checks.h"
 #include "classes/paladin/paladin_class.h"
 #include "classes/paladin/paladin_stats.h"
 #include "classes/paladin/paladin_trees.h"
 #include "files/format/plan_skill_names.h"
+#include "tests/core/connector_checks.h"
 
 namespace skw {
 namespace {
@@ -37,11 +37,13 @@ TEST(PaladinTrees, CodesHeadersAndControlArrays) {
     struct Identity {
         const char *code, *headerControl, *header, *pictures, *labels;
     };
+    // clang-format off
     const Identity want[] = {
         {"PaladinOff", "lbl_Summon", "OFFENSIVE AURAS", "img_PaladinOffensive", "lbl_PaladinOffensive"},
         {"PaladinCom", "lbl_PB", "COMBAT SKILLS", "img_PaladinCombat", "lbl_PaladinCombat"},
         {"PaladinDef", "Label1", "DEFENSIVE AURAS", "img_PaladinDefensive", "lbl_PaladinDefensive"},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(want[t].code);
         const SkillTree& tree = *trees()[t];
@@ -67,6 +69,7 @@ struct Rule {
     std::vector<Need> needs;  // in check order
 };
 
+// clang-format off
 const std::vector<Rule> kRules = {
     {OFF, 0, "Might", 1, {}},
     {OFF, 1, "Holy Fire", 6, {{0, "Might"}}},
@@ -99,6 +102,7 @@ const std::vector<Rule> kRules = {
     {DEF, 8, "Redemption", 30, {{6, "Vigor"}}},
     {DEF, 9, "Salvation", 30, {}},
 };
+// clang-format on
 
 TEST(PaladinTrees, NamesRowsAndPrerequisitesWithTheirRefusals) {
     ASSERT_EQ(kRules.size(), 30u);
@@ -123,6 +127,7 @@ TEST(PaladinTrees, EveryPictureAndPointsLabelStandsAtItsPlace) {
     struct Place {
         int pictureLeft, pictureTop, labelLeft, labelTop;
     };
+    // clang-format off
     const Place places[3][10] = {
         {{1575, 390, 2145, 765}, {2400, 1170, 2985, 1545}, {3225, 1170, 3750, 1545}, {1575, 2010, 2145, 2340},
          {1575, 2850, 2145, 3225}, {2400, 2850, 2985, 3225}, {2400, 3705, 2985, 4050}, {3210, 3705, 3765, 4050},
@@ -134,6 +139,8 @@ TEST(PaladinTrees, EveryPictureAndPointsLabelStandsAtItsPlace) {
          {7185, 1995, 7740, 2340}, {8745, 1995, 9300, 2340}, {7935, 2850, 8475, 3180}, {7185, 3705, 7725, 4050},
          {7935, 4530, 8475, 4875}, {8745, 4530, 9285, 4875}},
     };
+    // clang-format on
+    // clang-format off
     const std::vector<std::pair<int, std::set<int>>> rowTops = {
         {1, {390}}, {6, {1170}}, {12, {1995, 2010}}, {18, {2850}}, {24, {3690, 3705}}, {30, {4530}}};
     const std::set<int> columns[3] = {{1575, 2400, 3210, 3225}, {4365, 4380, 5205, 6060}, {7185, 7935, 7950, 8745}};
@@ -223,6 +230,7 @@ TEST(PaladinTrees, TooltipsAndDescriptionsKeepEveryCharacter) {
         {DEF, 9, "Aura protects against the elements.", "'Aura protects against the elements'. This is the",
          "combining Resist Fire, Cold, Lightning and Poison."},
     };
+    // clang-format on
     for (const HoverCase& c : cases) {
         const SkillDef& s = skill(c.tree, c.index);
         SCOPED_TRACE(s.name);
@@ -300,13 +308,13 @@ TEST(PaladinClass, WindowNameCaptionTreesStatisticsAndDifferences) {
     // The control table: every name once, the six bands first and the two panels next.
     std::set<std::string> names;
     for (const ui::ControlSpec& c : def.controls) EXPECT_TRUE(names.insert(c.name).second) << c.name;
-    for (const char* n : {"img_ButtonBack", "Image12", "lb_SkillsPerLevel", "lbl_Description", "lbl_UnAvail",
-                          "lbl_Char", "lbl_CharLevel", "lbl_SkillLevel", "lbl_Reserved", "img_NewAtts",
-                          "lbl_NewAttributes", "lbl_Notice", "lbl_Summon", "lbl_PB", "Label1", "lbl_Level1",
-                          "lbl_Level30", "lbl_AttributesView", "lbl_Close"})
+    for (const char* n :
+         {"img_ButtonBack", "Image12", "lb_SkillsPerLevel", "lbl_Description", "lbl_UnAvail", "lbl_Char",
+          "lbl_CharLevel", "lbl_SkillLevel", "lbl_Reserved", "img_NewAtts", "lbl_NewAttributes", "lbl_Notice",
+          "lbl_Summon", "lbl_PB", "Label1", "lbl_Level1", "lbl_Level30", "lbl_AttributesView", "lbl_Close"})
         EXPECT_TRUE(names.count(n)) << n;
-    const char* const behind[] = {"Shape6", "Shape5", "Shape4", "Shape3", "Shape2", "Shape1", "Image12",
-                                  "img_ButtonBack"};
+    const char* const behind[] = {"Shape6", "Shape5", "Shape4",  "Shape3",
+                                  "Shape2", "Shape1", "Image12", "img_ButtonBack"};
     ASSERT_GE(def.controls.size(), std::size(behind));
     for (std::size_t k = 0; k < std::size(behind); ++k) EXPECT_STREQ(def.controls[k].name, behind[k]);
 }
@@ -322,6 +330,7 @@ std::vector<std::string> values(const StatRow& r) { return {r.values.begin(), r.
 std::vector<std::string> texts(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
 TEST(PaladinStats, TitlesOfTheThirtySheets) {
+    // clang-format off
     const char* const titles[3][10] = {
         {"Current Skill: Might", "Current Skill: Holy Fire", "Current Skill: Thorns", "Current Skill: Blessed Aim",
          "Current Skill: Concentration", "Current Skill: Holy Freeze", "Current Skill: Holy Shock",
@@ -333,6 +342,7 @@ TEST(PaladinStats, TitlesOfTheThirtySheets) {
          "Current Skill: Cleansing", "Current Skill: Resist Lightning", "Current Skill: Vigor",
          "Current Skill: Meditation", "Current Skill: Redemption", "Current Skill: Salvation"},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s) EXPECT_STREQ((*kSheets[t])[s].title, titles[t][s]) << t << " " << s;
 }
@@ -375,13 +385,14 @@ struct RowCase {
 };
 
 TEST(PaladinStats, RowsAsTheyAreShown) {
-    const std::vector<std::string> radius = texts({"7.3", "8.6", "10.0", "11.3", "12.6", "14.0", "15.3", "16.6", "18.0",
-                                                   "19.3", "20.6", "22.0", "23.3", "24.6", "26.0", "27.3", "28.3", "30.0",
-                                                   "31.3", "32.6"});
-    const std::vector<std::string> resists = texts({"54", "58", "60", "63", "65", "66", "67", "68", "69", "70", "71",
-                                                    "71", "72", "73", "73", "74", "74", "74", "74", "75"});
+    const std::vector<std::string> radius =
+        texts({"7.3",  "8.6",  "10.0", "11.3", "12.6", "14.0", "15.3", "16.6", "18.0", "19.3",
+               "20.6", "22.0", "23.3", "24.6", "26.0", "27.3", "28.3", "30.0", "31.3", "32.6"});
+    const std::vector<std::string> resists = texts({"54", "58", "60", "63", "65", "66", "67", "68", "69", "70",
+                                                    "71", "71", "72", "73", "73", "74", "74", "74", "74", "75"});
     std::vector<std::string> vigorSteps;
     for (int v = 50; v <= 525; v += 25) vigorSteps.push_back(std::to_string(v));
+    // clang-format off
     const std::vector<RowCase> cases = {
         // Offensive auras.
         {OFF, 0, 0, "Radius (Yards)", radius},
@@ -456,6 +467,7 @@ TEST(PaladinStats, RowsAsTheyAreShown) {
         {DEF, 9, 0, "Radius (Yards)", radius},
         {DEF, 9, 1, "Resist Lightning/Cold/Fire (%)", resists},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "tree " << c.tree << " sheet " << c.sheet << " row " << c.row + 1);
         const StatRow& row = (*kSheets[c.tree])[c.sheet].rows[c.row];

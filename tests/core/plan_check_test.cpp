@@ -20,8 +20,16 @@ using Lines = std::vector<std::string>;
 // A small plan as the writer lays it out, with a few lines swapped in.
 Lines planLines(const std::string& level = "Level: 3", const std::string& reserve = "Points In Reserve: 0",
                 const std::string& unspent = "Attributes In Reserve: 4") {
-    return {"Bonecaller", "Class: Necromancer", level, reserve, unspent, "Strength: 15", "Clvl 1 Slvl 0: Starting Level",
-            "Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 1: Bone Armor", "     1: Strength"};
+    return {"Bonecaller",
+            "Class: Necromancer",
+            level,
+            reserve,
+            unspent,
+            "Strength: 15",
+            "Clvl 1 Slvl 0: Starting Level",
+            "Clvl 2 Slvl 1: Teeth",
+            "Clvl 3 Slvl 1: Bone Armor",
+            "     1: Strength"};
 }
 
 // The refusal of a count that the replay would raise too far.
@@ -96,12 +104,14 @@ TEST(PlanCheck, MessagesQuoteOnlyAShortPieceOfTheFile) {
 }
 
 TEST(PlanCheck, TheClassLineIsTheFirstThatNamesAClass) {
+    // clang-format off
     const std::vector<std::pair<Lines, CharClass>> cases = {
         {{"Class:Amazon"}, CharClass::Amazon},
         {{"Class:   Paladin   "}, CharClass::Paladin},
         {{"MyClass: Foo", "Class: Barbarian", "Class: Amazon"}, CharClass::Barbarian},
         {{"Class: Wizard", "Class: Sorceress"}, CharClass::Sorceress},
     };
+    // clang-format on
     for (const auto& [lines, expected] : cases) {
         const PlanCheck check = checkPlan(fileOf(lines));
         ASSERT_TRUE(check) << check.message;
@@ -118,6 +128,7 @@ TEST(PlanCheck, RefusesHeaderValuesThatAreNoNumberOrDoNotFit) {
         PlanRefusal why;
         std::string message;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {planLines("Level: abc"), PlanRefusal::NotANumber,
          "Line 3: the value of \"Level:\" must be a number, not \"abc\"."},
@@ -151,10 +162,12 @@ TEST(PlanCheck, RefusesHeaderValuesThatAreNoNumberOrDoNotFit) {
         {planLines("Level: -4"), PlanRefusal::LevelBelowOne,
          "Line 3: the value of \"Level:\" must be 1 or more, not \"-4\"."},
     };
+    // clang-format on
     for (const Case& c : cases) expectRefused(checkPlan(fileOf(c.lines)), c.why, c.message);
 }
 
 TEST(PlanCheck, AcceptsValuesThatFitAfterRoundingDown) {
+    // clang-format off
     const std::vector<Lines> cases = {
         planLines("Level: 1"),
         planLines("Level: 1.5"),
@@ -165,6 +178,7 @@ TEST(PlanCheck, AcceptsValuesThatFitAfterRoundingDown) {
         planLines("Level: 3", "Points In Reserve: 2.7", "Attributes In Reserve: -3"),
         planLines("Level: 3", "Points In Reserve: 0", "Attributes In Reserve: 32767"),
     };
+    // clang-format on
     for (const Lines& lines : cases) {
         const PlanCheck check = checkPlan(fileOf(lines));
         EXPECT_TRUE(check) << check.message;
@@ -179,12 +193,14 @@ TEST(PlanCheck, EveryValueLineCountsNotOnlyTheFirst) {
 }
 
 TEST(PlanCheck, LinesBeforeTheClassLineAreNotTested) {
+    // clang-format off
     const std::vector<Lines> cases = {
         {"Level: abc", "Class: Amazon", "Level: 2"},
         {"Points In Reserve: x", "Attributes In Reserve: 99999", "Class: Amazon"},
         {"Level: 0", "Class: Amazon"},
         {std::string(40000, 'a') + ": Jab", "Class: Amazon"},
     };
+    // clang-format on
     for (const Lines& lines : cases) {
         const PlanCheck check = checkPlan(fileOf(lines));
         EXPECT_TRUE(check) << check.message;
@@ -208,9 +224,9 @@ TEST(PlanCheck, RefusesCountsThatWouldPass32767) {
     expectRefused(checkPlan(repeated(head, "Clvl 5 Reserved For Later ", 32768)), PlanRefusal::CountTooHigh,
                   tooHigh("the level count"));
     // Without a reserve line, every kept-for-later line adds to the reserve.
-    expectRefused(checkPlan(repeated({"Class: Necromancer", "Attributes In Reserve: 3"}, "Clvl 5 Reserved For Later ",
-                                     32768)),
-                  PlanRefusal::CountTooHigh, tooHigh("the reserved skill points"));
+    expectRefused(
+        checkPlan(repeated({"Class: Necromancer", "Attributes In Reserve: 3"}, "Clvl 5 Reserved For Later ", 32768)),
+        PlanRefusal::CountTooHigh, tooHigh("the reserved skill points"));
     // Quest lines each raise their quest's count.
     expectRefused(checkPlan(repeated(head, "Den Of Evil: Hell", 32768)), PlanRefusal::CountTooHigh,
                   tooHigh("the Den of Evil count"));
@@ -255,20 +271,21 @@ TEST(PlanCheck, CountsCarryOnFromWhatTheProgramHolds) {
     den.denOfEvilCount = 32767;
     PlanStart reserved;
     reserved.reservedPoints = 32767;
+    // clang-format off
     const std::vector<Case> cases = {
         {teeth, "Reserved Slvl 1: Teeth", "the points of Teeth"},
         {strength, "     1: Strength", "the Strength value"},
         {spent, "     1: Dexterity", "the number of attribute allocations"},
         {den, "Den Of Evil: Normal Slvl 1: Jab", "the Den of Evil count"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_TRUE(checkPlan(fileOf({"Class: Necromancer", c.line})));
-        expectRefused(checkPlan(repeated(head, c.line, 1), c.start), PlanRefusal::CountTooHigh,
-                      tooHigh(c.what));
+        expectRefused(checkPlan(repeated(head, c.line, 1), c.start), PlanRefusal::CountTooHigh, tooHigh(c.what));
     }
-    expectRefused(checkPlan(fileOf({"Class: Necromancer", "Attributes In Reserve: 3", "Clvl 5 Reserved For Later "}),
-                            reserved),
-                  PlanRefusal::CountTooHigh, tooHigh("the reserved skill points"));
+    expectRefused(
+        checkPlan(fileOf({"Class: Necromancer", "Attributes In Reserve: 3", "Clvl 5 Reserved For Later "}), reserved),
+        PlanRefusal::CountTooHigh, tooHigh("the reserved skill points"));
 
     // A name line is not tested, so it raises nothing either.
     EXPECT_TRUE(checkPlan(fileOf({"Clvl 2 Slvl 1: Teeth", "Class: Necromancer"}), teeth));

@@ -27,6 +27,7 @@ struct SplitCase {
 };
 
 TEST(PlanLines, CrLfAndLoneCrEndALineLoneLfStaysInside) {
+    // clang-format off
     const std::vector<SplitCase> cases = {
         {"", {}},
         {"a", {"a"}},
@@ -45,6 +46,7 @@ TEST(PlanLines, CrLfAndLoneCrEndALineLoneLfStaysInside) {
         {"x\r\ny\rz\nw", {"x", "y", "z\nw"}},
         {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
     };
+    // clang-format on
     for (const SplitCase& c : cases) EXPECT_EQ(splitPlanLines(c.bytes), c.lines) << "bytes: " << c.bytes;
 }
 
@@ -64,6 +66,7 @@ TEST(PlanLines, ValuesComeFromFixedPositionsTrimmedOfSpacesOnly) {
 // ---- numbers ---------------------------------------------------------------
 
 TEST(PlanNumbers, WholePartRoundsDownAndRefusesWhatIsNoNumber) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::optional<long long>>> cases = {
         {"3", 3},
         {"007", 7},
@@ -92,6 +95,7 @@ TEST(PlanNumbers, WholePartRoundsDownAndRefusesWhatIsNoNumber) {
         {"abc", std::nullopt},
         {"1.2.3", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, expected] : cases) EXPECT_EQ(wholePartOf(text), expected) << "text: " << text;
 }
 
@@ -101,6 +105,7 @@ TEST(PlanPath, NameLineIsTheFileNameCutBeforeItsFirstFullStop) {
     struct Case {
         std::string path, fileName, nameLine;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {R"(C:\Plans\Bonecaller.txt)", "Bonecaller.txt", "Bonecaller"},
         {R"(C:\Plans\my.build.txt)", "my.build.txt", "my"},
@@ -116,6 +121,7 @@ TEST(PlanPath, NameLineIsTheFileNameCutBeforeItsFirstFullStop) {
         {"/plans/D:x.txt", "D:x.txt", "D:x"},  // a drive prefix only counts without a folder
         {"ab:c.txt", "ab:c.txt", "ab:c"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(FileNameFromPath(c.path), c.fileName) << c.path;
         EXPECT_EQ(planNameFromPath(c.path), c.nameLine) << c.path;
@@ -264,6 +270,7 @@ TEST(PlanWriter, AttributeEntriesAreGroupedFiveToALevel) {
         int entries;
         Lines tail;  // everything after "Level 2"
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, {entry(1)}},
         {5, {entry(1), entry(2), entry(3), entry(4), entry(5)}},
@@ -275,6 +282,7 @@ TEST(PlanWriter, AttributeEntriesAreGroupedFiveToALevel) {
         {12, {entry(1), entry(2), entry(3), entry(4), entry(5), "Level 3", entry(6), entry(7), entry(8), entry(9),
               entry(10), "Level 4", entry(11), entry(12)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PlanWriterInput p = bonecaller();
         p.attributeHistory.clear();
@@ -305,11 +313,13 @@ TEST(PlanWriter, LongAllocationHistoryNumbersEveryGroup) {
 }
 
 TEST(PlanWriter, ClassLineAndNumbersFollowTheInput) {
+    // clang-format off
     const std::vector<std::pair<CharClass, std::string>> classes = {
         {CharClass::Amazon, "Class: Amazon"},       {CharClass::Barbarian, "Class: Barbarian"},
         {CharClass::Necromancer, "Class: Necromancer"}, {CharClass::Paladin, "Class: Paladin"},
         {CharClass::Sorceress, "Class: Sorceress"},
     };
+    // clang-format on
     for (const auto& [c, line] : classes) {
         PlanWriterInput p = bonecaller();
         p.charClass = c;

@@ -13,8 +13,8 @@
 #include "files/format/plan_replay.h"
 #include "files/format/plan_skill_names.h"
 #include "files/format/plan_writer.h"
-#include "skilltree/necromancer/necromancer_trees.h"
 #include "plan_test_support.h"
+#include "skilltree/necromancer/necromancer_trees.h"
 
 namespace skw {
 namespace {
@@ -40,6 +40,7 @@ void captions(Lines& out, const char* den, const char* book, const char* izual) 
 }
 
 TEST(PlanReplay, EveryKindOfLineInTheReadersOrder) {
+    // clang-format off
     const Lines file = {
         "Clvl 9 Slvl 9: Teeth MySlvl",  // the name line: before the class line, never tested
         "Class: Necromancer",
@@ -58,6 +59,7 @@ TEST(PlanReplay, EveryKindOfLineInTheReadersOrder) {
         "     1: Vitality",
         "     2: Energy",
     };
+    // clang-format on
     Lines e = {"show"};
     captions(e, "Normal", "Normal", "Normal");  // the class line
     e.insert(e.end(), {"lbl_CharLevel Level:4", "LevelUps 3", "lbl_SkillLevel Skill Points:3"});
@@ -104,6 +106,7 @@ TEST(PlanReplay, EveryKindOfLineInTheReadersOrder) {
 TEST(PlanReplay, KeptForLaterLinesRaiseTheReserveUntilAReserveLineIsRead) {
     const Lines file = {"Class: Amazon", "Clvl 2 Reserved For Later ", "Clvl 3 Reserved For Later ",
                         "Points In Reserve: 2.7", "Clvl 4 Reserved For Later "};
+    // clang-format off
     const Lines expected = {
         "show",
         "history Clvl 2 Reserved For Later ", "ReservedPoints 1", "lbl_Reserved Reserved Points:1",
@@ -114,6 +117,7 @@ TEST(PlanReplay, KeptForLaterLinesRaiseTheReserveUntilAReserveLineIsRead) {
         "AttributePoints 15", "new attribute marks",
         "CalculateAtts",
     };
+    // clang-format on
     EXPECT_EQ(replayed(file).withoutCaptions(), expected);
 }
 
@@ -122,6 +126,7 @@ TEST(PlanReplay, LevelCaptionsCarryTheTextAndTheNumberRoundedDown) {
         std::string line;
         Lines effects;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"Level: 30", {"lbl_CharLevel Level:30", "LevelUps 29", "lbl_SkillLevel Skill Points:29"}},
         {"Level:   12.9  ", {"lbl_CharLevel Level:12.9", "LevelUps 11", "lbl_SkillLevel Skill Points:11"}},
@@ -130,6 +135,7 @@ TEST(PlanReplay, LevelCaptionsCarryTheTextAndTheNumberRoundedDown) {
         {"Attributes In Reserve: 7.9", {"AttributePoints 7", "new attribute marks"}},
         {"Attributes In Reserve: -1", {"AttributePoints -1"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Lines effects = replayed({"Class: Paladin", c.line, "     1: Energy"}).withoutCaptions();
         ASSERT_GE(effects.size(), c.effects.size() + 1);
@@ -143,6 +149,7 @@ TEST(PlanReplay, GoldenBirdAndTomeFollowTheLevel) {
         int level;
         Lines tail;  // after the end-of-file step set 0 points
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, {"CalculateAtts"}},
         {19, {"CalculateAtts"}},
@@ -156,6 +163,7 @@ TEST(PlanReplay, GoldenBirdAndTomeFollowTheLevel) {
         {50, {"GoldenBirdCount 3", "AttributePoints 15", "CalculateAtts"}},
         {99, {"GoldenBirdCount 3", "AttributePoints 15", "CalculateAtts"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string level = std::to_string(c.level);
         Lines expected = {"show", "lbl_CharLevel Level:" + level, "LevelUps " + std::to_string(c.level - 1),
@@ -187,15 +195,16 @@ TEST(PlanReplay, DerivedPointsAtLevel50With49CountedLevels) {
 
 TEST(PlanReplay, OddLinesAreAppliedAsTheyStand) {
     // A Sorceress's Energy Shield names a skill, so it is no attribute entry.
-    EXPECT_EQ(replayed({"Class: Sorceress", "Attributes In Reserve: 1", "Clvl 2 Slvl 1: Energy Shield"}).withoutCaptions(),
-              (Lines{"show", "AttributePoints 1", "new attribute marks", "skill 2 8",
-                     "history Clvl 2 Slvl 1: Energy Shield", "CalculateAtts"}));
+    EXPECT_EQ(
+        replayed({"Class: Sorceress", "Attributes In Reserve: 1", "Clvl 2 Slvl 1: Energy Shield"}).withoutCaptions(),
+        (Lines{"show", "AttributePoints 1", "new attribute marks", "skill 2 8", "history Clvl 2 Slvl 1: Energy Shield",
+               "CalculateAtts"}));
     // The same line in a Necromancer's file is a history line without a skill, and an attribute entry.
-    EXPECT_EQ(replayed({"Class: Necromancer", "Attributes In Reserve: 1", "Clvl 2 Slvl 1: Energy Shield"})
-                  .withoutCaptions(),
-              (Lines{"show", "AttributePoints 1", "new attribute marks", "history Clvl 2 Slvl 1: Energy Shield",
-                     "entry Clvl 2 Slvl 1: Energy Shield", "raise Energy", "AttributesSpent 1", "select last entry",
-                     "CalculateAtts"}));
+    EXPECT_EQ(
+        replayed({"Class: Necromancer", "Attributes In Reserve: 1", "Clvl 2 Slvl 1: Energy Shield"}).withoutCaptions(),
+        (Lines{"show", "AttributePoints 1", "new attribute marks", "history Clvl 2 Slvl 1: Energy Shield",
+               "entry Clvl 2 Slvl 1: Energy Shield", "raise Energy", "AttributesSpent 1", "select last entry",
+               "CalculateAtts"}));
     // The value raised is the first of Vitality, Strength, Energy, Dexterity in the line; the number is kept.
     EXPECT_EQ(replayed({"Class: Amazon", "Attributes In Reserve: 1", "   17: Dexterity Strength   "}).withoutCaptions(),
               (Lines{"show", "AttributePoints 1", "new attribute marks", "entry 17: Dexterity Strength",
@@ -230,6 +239,7 @@ TEST(PlanReplay, BuildsOnWhatTheProgramAlreadyHolds) {
                                     "Izual Quest Point:(2) Hell Slvl 1: Teeth"},
                                    start)
                               .effects;
+    // clang-format off
     const Lines expected = {
         "show",
         "caption DenOfEvil &Den Of Evil (Nightmare)", "caption BookOfSkill &Book of Skill (Normal)",
@@ -246,6 +256,7 @@ TEST(PlanReplay, BuildsOnWhatTheProgramAlreadyHolds) {
         // allocations were there already: nothing derived; level 6 from the start
         "CalculateAtts",
     };
+    // clang-format on
     EXPECT_EQ(effects, expected);
 
     // A third Den of Evil point leaves that caption as it was, too.
@@ -265,9 +276,9 @@ TEST(PlanSkillNames, EveryNameRaisesItsOwnSkillInEveryClass) {
         std::set<std::pair<int, int>> places;
         for (const SkillNameTest& t : names.tests) {
             places.insert({t.treeNumber, t.index});
-            for (const std::string& line : {"Clvl 2 Slvl 1: " + std::string(t.name),
-                                            "Reserved Slvl 4: " + std::string(t.name),
-                                            "Book of Skill: Hell Slvl 20: " + std::string(t.name)}) {
+            for (const std::string& line :
+                 {"Clvl 2 Slvl 1: " + std::string(t.name), "Reserved Slvl 4: " + std::string(t.name),
+                  "Book of Skill: Hell Slvl 20: " + std::string(t.name)}) {
                 Lines effects = replayed({std::string("Class: ") + className(c), line}).withoutCaptions();
                 ASSERT_GE(effects.size(), 2u);
                 EXPECT_EQ(effects[1], "skill " + std::to_string(t.treeNumber) + " " + std::to_string(t.index))
@@ -304,10 +315,12 @@ TEST(PlanSkillNames, LongerNamesAreTestedBeforeTheirBeginnings) {
 
 // The reader must find each skill under the name its class window writes into the history.
 TEST(PlanSkillNames, AgreeWithTheClassWindowsSkillNames) {
+    // clang-format off
     const std::vector<std::pair<CharClass, std::array<const SkillTree*, 3>>> classes = {
         {CharClass::Necromancer, {&necroSummonTree(), &necroBonePoisonTree(), &necroCurseTree()}},
         {CharClass::Amazon, {&amazonJSTree(), &amazonPMTree(), &amazonBCTree()}},
     };
+    // clang-format on
     for (const auto& [c, trees] : classes) {
         const PlanSkillNames& names = planSkillNames(c);
         for (const SkillNameTest& t : names.tests) {

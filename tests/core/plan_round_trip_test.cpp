@@ -36,6 +36,7 @@ SavedPlan makePlan(CharClass c, const std::string& name, int levelUps, int reser
     p.attributePoints = unspent;
     std::array<int, 4> values = base;
     for (const std::string& e : entries) {
+        // clang-format off
         static const std::array<std::pair<const char*, int>, 4> kOrder{
             {{"Vitality", 2}, {"Strength", 0}, {"Energy", 3}, {"Dexterity", 1}}};
         for (const auto& [word, i] : kOrder)
@@ -158,6 +159,7 @@ TEST(PlanRoundTrip, TheReplayGivesBackTheSavedPlan) {
             return static_cast<int>(std::count_if(p.skillHistory.begin(), p.skillHistory.end(),
                                                   [&](const std::string& l) { return l.find(marker) != std::string::npos; }));
         };
+        // clang-format on
         EXPECT_EQ(target.questCounts[0], count("Den Of Evil:"));
         EXPECT_EQ(target.questCounts[1], count("Book of Skill:"));
         EXPECT_EQ(target.questCounts[2], count("Izual Quest Point:"));
@@ -171,8 +173,8 @@ TEST(PlanRoundTrip, TheReplayGivesBackTheSavedPlan) {
 TEST(PlanRoundTrip, QuestCaptionsNameTheNextDifficulty) {
     RebuildingTarget target(CharClass::Amazon, "", {}, "", "", "");
     const std::vector<SavedPlan> plans = roundTripPlans();
-    const auto quester = std::find_if(plans.begin(), plans.end(),
-                                      [](const SavedPlan& s) { return s.input.planName == "Quester"; });
+    const auto quester =
+        std::find_if(plans.begin(), plans.end(), [](const SavedPlan& s) { return s.input.planName == "Quester"; });
     ASSERT_NE(quester, plans.end());
     writtenAgain(*quester, &target);
     // All points taken: each caption keeps what the last open point gave it.
@@ -183,6 +185,7 @@ TEST(PlanRoundTrip, QuestCaptionsNameTheNextDifficulty) {
 }
 
 TEST(PlanRoundTrip, NamesHoldingMarkersHaveNoEffect) {
+    // clang-format off
     const std::vector<std::string> names = {
         "MySlvl",
         "Clvl 9 Reserved For Later ",
@@ -198,6 +201,7 @@ TEST(PlanRoundTrip, NamesHoldingMarkersHaveNoEffect) {
         "MyClass: Amazon",
         "Class: Necromancer",
     };
+    // clang-format on
     for (bool empty : {false, true}) {
         SavedPlan plain = empty ? makePlan(CharClass::Necromancer, "Plain", 0, 0, 0, {}, {}, {15, 25, 15, 25})
                                 : roundTripPlans().front();

@@ -20,6 +20,7 @@ struct ExpectedNames {
     std::vector<SkillNameTest> tests;
 };
 
+// clang-format off
 const ExpectedNames kExpected[] = {
     {CharClass::Amazon,
      "frm_AmazonSkill",
@@ -197,6 +198,7 @@ const ExpectedNames kExpected[] = {
          {3, 9, "Cold Mastery"},
      }},
 };
+// clang-format on
 
 class PlanSkillNamesOf : public ::testing::TestWithParam<ExpectedNames> {};
 

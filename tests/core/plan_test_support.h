@@ -42,7 +42,9 @@ public:
     void raiseAttribute(PlanAttribute a) override { add(std::string("raise ") + attributeName(a)); }
     void selectLastAttributeEntry() override { add("select last entry"); }
     void calculateAtts() override { add("CalculateAtts"); }
-    void setQuestCaption(Quest q, const std::string& c) override { add(std::string("caption ") + questName(q) + " " + c); }
+    void setQuestCaption(Quest q, const std::string& c) override {
+        add(std::string("caption ") + questName(q) + " " + c);
+    }
     void setLevelUps(int v) override { add("LevelUps " + std::to_string(v)); }
     void setReservedPoints(int v) override { add("ReservedPoints " + std::to_string(v)); }
     void setAttributePoints(int v) override { add("AttributePoints " + std::to_string(v)); }
@@ -79,8 +81,8 @@ public:
     int calculations = 0;
     std::string charLevelCaption, skillLevelCaption, reservedCaption;
 
-    RebuildingTarget(CharClass c, std::string planName, std::array<int, 4> base, std::string life,
-                     std::string stamina, std::string mana)
+    RebuildingTarget(CharClass c, std::string planName, std::array<int, 4> base, std::string life, std::string stamina,
+                     std::string mana)
         : attributes(base), life_(std::move(life)), stamina_(std::move(stamina)), mana_(std::move(mana)) {
         plan.charClass = c;
         plan.planName = std::move(planName);

@@ -26,10 +26,12 @@ struct Gate {
     GateFn fn;
 };
 
+// clang-format off
 const Gate kGates[] = {
     {6, &CanAddLevel6Skill},   {12, &CanAddLevel12Skill}, {18, &CanAddLevel18Skill},
     {24, &CanAddLevel24Skill}, {30, &CanAddLevel30Skill},
 };
+// clang-format on
 
 GateFn gateOf(int row) {
     for (const Gate& g : kGates)
@@ -62,6 +64,7 @@ void PrintTo(const GateCase& c, std::ostream* os) {
 
 // Thresholds per row R: not open below LevelUps R-2; a level point needs
 // LevelUps+1-points >= R-1, a reserved point >= R.
+// clang-format off
 const GateCase kGateCases[] = {
     // Character level 4: every row-6 click is too early, whatever the points say.
     {6, 3, 0, false, Outcome::NotOpen},
@@ -128,6 +131,7 @@ const GateCase kGateCases[] = {
     {30, 48, 19, true, Outcome::Allowed},
     {30, 97, 19, true, Outcome::Allowed},
 };
+// clang-format on
 
 class RowGate : public ::testing::TestWithParam<GateCase> {
 protected:
@@ -245,6 +249,7 @@ struct StatCase {
 void PrintTo(const StatCase& c, std::ostream* os) { *os << className(c.cls) << ": " << c.why; }
 
 using C = CharClass;
+// clang-format off
 const StatCase kStatCases[] = {
     // Base values at level 1 give each class's starting values.
     {C::Amazon, 20, 15, 0, 0, 50, 84, 15, "Amazon base, level 1"},
@@ -303,6 +308,7 @@ const StatCase kStatCases[] = {
     {C::Necromancer, 20.7, 25.9, 1, 0, 56, 85, 27, "fractions dropped"},
     {C::Necromancer, 14.5, 25, 0, 0, 43, 78, 25, "a fraction below the base rounds down"},
 };
+// clang-format on
 
 class DerivedStats : public ::testing::TestWithParam<StatCase> {};
 
@@ -321,10 +327,12 @@ TEST(DerivedStatsPerLevel, GrowthPerLevelGainedByClass) {
         CharClass cls;
         int life, stamina, mana;  // per level gained, Mana checked over two levels
     };
+    // clang-format off
     const Growth growth[] = {
         {C::Amazon, 2, 2, 1}, {C::Barbarian, 2, 1, 1}, {C::Necromancer, 1, 1, 2},
         {C::Paladin, 2, 1, 1}, {C::Sorceress, 1, 1, 2},
     };
+    // clang-format on
     for (const Growth& g : growth) {
         const BaseAttributes b = baseAttributes(g.cls);
         for (int L = 0; L < 98; L += 2) {
@@ -346,6 +354,7 @@ TEST(Classes, NamesWindowsAndBaseAttributes) {
         const char* window;
         BaseAttributes base;
     };
+    // clang-format off
     const Row rows[] = {
         {C::Amazon, "Amazon", "frm_AmazonSkill", {20, 25, 20, 15}},
         {C::Barbarian, "Barbarian", "frm_BarbarianSkill", {30, 20, 25, 10}},
@@ -353,6 +362,7 @@ TEST(Classes, NamesWindowsAndBaseAttributes) {
         {C::Paladin, "Paladin", "frm_Paladin", {25, 20, 25, 15}},
         {C::Sorceress, "Sorceress", "frm_Sorceress", {10, 25, 10, 35}},
     };
+    // clang-format on
     ASSERT_EQ(std::size(kAllClasses), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
@@ -380,6 +390,7 @@ struct ValCase {
 };
 
 TEST(Numbers, ValReadsTheLeadingNumber) {
+    // clang-format off
     const ValCase cases[] = {
         {"", 0},          {"abc", 0},      {"12", 12},       {"  7", 7},     {"\t9", 9},
         {"-3", -3},       {"+4", 4},       {"12abc", 12},    {"3.75", 3.75}, {"5.", 5},
@@ -387,6 +398,7 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
         {"--5", 0},       {".", 0},        {"-", 0},         {"007", 7},     {"32768", 32768},
         {"-40000", -40000}, {" 0 ", 0},
     };
+    // clang-format on
     for (const ValCase& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -395,11 +407,13 @@ TEST(Numbers, ValIntTruncatesAndClampsToSixteenBits) {
         const char* text;
         int value;
     };
+    // clang-format off
     const Case cases[] = {
         {"7.9", 7},       {"-7.9", -7},       {"26", 26},      {"", 0},         {"x", 0},
         {"32767", 32767}, {"32768", 32767},   {"40000", 32767}, {"-32768", -32768},
         {"-32769", -32768}, {"-40000", -32768}, {"0.99", 0},    {"  15 ", 15},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(valInt(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -407,12 +421,14 @@ TEST(Numbers, RoundHalfEvenSendsExactHalvesToTheEvenNeighbour) {
     struct Case {
         double x, rounded;
     };
+    // clang-format off
     const Case cases[] = {
         {0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {4.5, 4},    {7.5, 8},   {10.5, 10},
         {-0.5, 0},  {-1.5, -2}, {-2.5, -2},  {-3.5, -4},  {-22.5, -22}, {2.4, 2},  {2.6, 3},
         {-2.4, -2}, {-2.6, -3}, {0, 0},      {3, 3},      {-7, -7},    {1000000.5, 1000000},
         {32767.5, 32768}, {2.5000001, 3}, {2.4999999, 2},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(roundHalfEven(c.x), c.rounded) << c.x;
 }
 
@@ -421,6 +437,7 @@ TEST(Numbers, ParseNumberAcceptsOnlyAWholeNumberText) {
         const char* text;
         std::optional<double> value;
     };
+    // clang-format off
     const Case cases[] = {
         {"12", 12},       {" 12 ", 12},    {"-3", -3},       {"+3", 3},       {"3.", 3},
         {".5", 0.5},      {"0", 0},        {"-0.25", -0.25}, {"  7.5", 7.5},
@@ -428,6 +445,7 @@ TEST(Numbers, ParseNumberAcceptsOnlyAWholeNumberText) {
         {"1.2.3", std::nullopt}, {"-", std::nullopt},  {".", std::nullopt},   {"1 2", std::nullopt},
         {"+-1", std::nullopt},   {"a1", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto got = parseNumber(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value()) << '"' << c.text << '"';

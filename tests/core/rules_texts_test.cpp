@@ -29,11 +29,13 @@ TEST(Quests, TheThreeQuests) {
         const char* menuItem;
         const char* prefix;
     };
+    // clang-format off
     const Row rows[] = {
         {Quest::DenOfEvil, 3, "mnu_DenOfEvil", "Den Of Evil:"},
         {Quest::BookOfSkill, 3, "mnu_BookOfSkill", "Book of Skill:"},
         {Quest::DeathOfIzual, 6, "mnu_DeathOfIzual", "Izual Quest Point:"},
     };
+    // clang-format on
     for (const Row& r : rows) {
         const QuestInfo& info = questInfo(r.q);
         EXPECT_EQ(info.quest, r.q);
@@ -72,6 +74,7 @@ struct CaptionCase {
     const char* restore;    // written by give-back, undo, the plan reader; "" leaves it
 };
 
+// clang-format off
 const CaptionCase kCaptionCases[] = {
     {Quest::DenOfEvil, 0, "&Den Of Evil (Normal)", "&Den Of Evil (Normal)"},
     {Quest::DenOfEvil, 1, "&Den Of Evil (Nightmare)", "&Den Of Evil (Nightmare)"},
@@ -94,11 +97,11 @@ const CaptionCase kCaptionCases[] = {
     {Quest::DeathOfIzual, 7, "", ""},
     {Quest::DeathOfIzual, -1, "", ""},
 };
+// clang-format on
 
 TEST(Quests, MenuCaptionsNameTheNextPointsDifficulty) {
     for (const CaptionCase& c : kCaptionCases) {
-        EXPECT_EQ(questProcedureCaption(c.q, c.count), c.procedure)
-            << questInfo(c.q).menuItem << " after " << c.count;
+        EXPECT_EQ(questProcedureCaption(c.q, c.count), c.procedure) << questInfo(c.q).menuItem << " after " << c.count;
         EXPECT_EQ(questRestoreCaption(c.q, c.count), c.restore) << questInfo(c.q).menuItem << " after " << c.count;
     }
 }
@@ -109,6 +112,7 @@ struct DifficultyTextCase {
     const char* text;
 };
 
+// clang-format off
 const DifficultyTextCase kDifficultyTexts[] = {
     {Quest::DenOfEvil, 1, " Normal "},       {Quest::DenOfEvil, 2, " Nightmare "},
     {Quest::DenOfEvil, 3, " Hell "},         {Quest::BookOfSkill, 1, " Normal "},
@@ -117,6 +121,7 @@ const DifficultyTextCase kDifficultyTexts[] = {
     {Quest::DeathOfIzual, 3, "(1) Nightmare "}, {Quest::DeathOfIzual, 4, "(2) Nightmare "},
     {Quest::DeathOfIzual, 5, "(1) Hell "},   {Quest::DeathOfIzual, 6, "(2) Hell "},
 };
+// clang-format on
 
 TEST(Quests, DifficultyTextsOfHistoryLines) {
     for (const DifficultyTextCase& c : kDifficultyTexts)
@@ -145,6 +150,7 @@ TEST(History, QuestLinesForEveryPoint) {
         const char* name;
         const char* line;
     };
+    // clang-format off
     const Case cases[] = {
         {Quest::DenOfEvil, 1, 4, "Teeth", "Den Of Evil: Normal Slvl 4: Teeth"},
         {Quest::DenOfEvil, 2, 1, "Clay Golem", "Den Of Evil: Nightmare Slvl 1: Clay Golem"},
@@ -159,6 +165,7 @@ TEST(History, QuestLinesForEveryPoint) {
         {Quest::DeathOfIzual, 5, 7, "Bone Wall", "Izual Quest Point:(1) Hell Slvl 7: Bone Wall"},
         {Quest::DeathOfIzual, 6, 8, "Bone Wall", "Izual Quest Point:(2) Hell Slvl 8: Bone Wall"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(questPointEntry(c.q, c.count, c.points, c.name), c.line);
 }
 
@@ -196,8 +203,8 @@ TEST(History, KindOfEveryLineWritten) {
 
     EXPECT_TRUE(gainedLevel(HistoryKind::LevelPoint));
     EXPECT_TRUE(gainedLevel(HistoryKind::ReservedForLater));
-    for (HistoryKind k : {HistoryKind::ReservedSpend, HistoryKind::DenOfEvil, HistoryKind::BookOfSkill,
-                          HistoryKind::DeathOfIzual})
+    for (HistoryKind k :
+         {HistoryKind::ReservedSpend, HistoryKind::DenOfEvil, HistoryKind::BookOfSkill, HistoryKind::DeathOfIzual})
         EXPECT_FALSE(gainedLevel(k));
 }
 
@@ -210,12 +217,14 @@ TEST(Milestones, RowColoursFollowTheLevel) {
         int level;
         std::array<R, 5> colours;  // rows 6, 12, 18, 24, 30
     };
+    // clang-format off
     const Case cases[] = {
         {1, {W, W, W, W, W}},  {2, {W, W, W, W, W}},  {4, {W, W, W, W, W}},  {5, {O, W, W, W, W}},
         {6, {O, W, W, W, W}},  {10, {O, W, W, W, W}}, {11, {O, O, W, W, W}}, {16, {O, O, W, W, W}},
         {17, {O, O, O, W, W}}, {22, {O, O, O, W, W}}, {23, {O, O, O, O, W}}, {28, {O, O, O, O, W}},
         {29, {O, O, O, O, O}}, {30, {O, O, O, O, O}}, {50, {O, O, O, O, O}}, {99, {O, O, O, O, O}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(rowColoursFor(c.level), c.colours) << "level " << c.level;
 }
 
@@ -245,6 +254,7 @@ struct Announcement {
     const char* text;
 };
 
+// clang-format off
 const Announcement kAnnouncements[] = {
     {3, Quest::DenOfEvil, {0}, "Den Of Evil (Normal) quest skill point is now available.  Right click to use."},
     {25, Quest::DenOfEvil, {1}, "Den Of Evil (Nightmare) quest skill point is now available.  Right click to use."},
@@ -259,6 +269,7 @@ const Announcement kAnnouncements[] = {
      "Death of Izual (Nightmare) quest skill point is now available.  Right click to use."},
     {59, Quest::DeathOfIzual, {4, 5}, "Death of Izual (Hell) quest skill point is now available.  Right click to use."},
 };
+// clang-format on
 
 std::optional<std::string> announce(int level, Quest q, int count, int others) {
     const int den = q == Quest::DenOfEvil ? count : others;
@@ -318,6 +329,7 @@ TEST(TreeCodes, FifteenCodesInTheOrderEveryUserTestsThem) {
         const char* stats;
     };
     using C = CharClass;
+    // clang-format off
     const Row rows[] = {
         {"NecroCurse", C::Necromancer, 3, "Curse Skills", "ShowNecroCurseStats"},
         {"NecroBone", C::Necromancer, 2, "Poison / Bone Skills", "ShowNecroBonePoisonStats"},
@@ -335,6 +347,7 @@ TEST(TreeCodes, FifteenCodesInTheOrderEveryUserTestsThem) {
         {"PaladinOff", C::Paladin, 1, "OFFENSIVE AURAS", "ShowPaladinOffensiveStats"},
         {"PaladinCom", C::Paladin, 2, "COMBAT SKILLS", "ShowPaladinCombatStats"},
     };
+    // clang-format on
     const auto codes = treeCodes();
     ASSERT_EQ(codes.size(), std::size(rows));
     for (std::size_t i = 0; i < codes.size(); ++i) {

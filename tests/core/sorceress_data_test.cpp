@@ -25,8 +25,7 @@ namespace {
 
 constexpr std::string_view kNeeds = "Not available yet, you must have at least one skill point in ";
 
-const std::array<const SkillTree*, 3> kTrees = {&sorceressFireTree(), &sorceressLightningTree(),
-                                                &sorceressColdTree()};
+const std::array<const SkillTree*, 3> kTrees = {&sorceressFireTree(), &sorceressLightningTree(), &sorceressColdTree()};
 
 const SkillTree& tree(int number) { return *kTrees.at(number - 1); }
 
@@ -36,11 +35,13 @@ TEST(SorceressTrees, CodesHeadersAndControlArrays) {
     struct Identity {
         const char *code, *headerControl, *header, *pictures, *labels;
     };
+    // clang-format off
     const Identity want[3] = {
         {"SorcFire", "lbl_Summon", "FIRE BASED", "img_SorceressFire", "lbl_SorceressFire"},
         {"SorcLight", "lbl_PB", "LIGHTNING BASED", "img_SorceressLightning", "lbl_SorceressLightning"},
         {"SorcCold", "Label1", "COLD BASED", "img_SorceressCold", "lbl_SorceressCold"},
     };
+    // clang-format on
     for (int t = 1; t <= 3; ++t) {
         SCOPED_TRACE(t);
         const SkillTree& tr = tree(t);
@@ -66,6 +67,7 @@ struct SkillRule {
 
 void PrintTo(const SkillRule& r, std::ostream* os) { *os << r.tree << "/" << r.index << " " << r.name; }
 
+// clang-format off
 const std::vector<SkillRule> kRules = {
     {1, 0, "Fire Bolt", 1, {}, 2400, 390, 2985, 765},
     {1, 1, "Warmth", 1, {}, 3225, 390, 3750, 765},
@@ -98,6 +100,7 @@ const std::vector<SkillRule> kRules = {
     {3, 8, "Frozen Orb", 30, {6}, 7185, 4530, 7740, 4875},
     {3, 9, "Cold Mastery", 30, {}, 7935, 4530, 8475, 4875},
 };
+// clang-format on
 
 class SorceressSkill : public ::testing::TestWithParam<SkillRule> {};
 
@@ -164,6 +167,7 @@ struct TextCase {
 };
 
 TEST(SorceressTrees, TooltipsWordForWord) {
+    // clang-format off
     const TextCase cases[] = {
         {1, 0, "Creates a magical bolt of fire."},
         {1, 1, "(Passive) Increases your mana recovery rate."},
@@ -196,6 +200,7 @@ TEST(SorceressTrees, TooltipsWordForWord) {
         {3, 8, "A pulsating orb of frozen death."},
         {3, 9, "(Passive) Reduces enemy's resistance."},
     };
+    // clang-format on
     for (const TextCase& c : cases) EXPECT_STREQ(tree(c.tree).skills[c.index].tooltip, c.text) << c.text;
 }
 
@@ -238,6 +243,7 @@ std::vector<std::pair<int, std::string>> blankRuns(std::string_view text) {
 
 TEST(SorceressTrees, LightningDescriptionsKeepTheirRunsOfBlanks) {
     using Runs = std::vector<std::pair<int, std::string>>;
+    // clang-format off
     const std::pair<int, Runs> cases[] = {
         {0, {}},
         {1, {}},
@@ -250,6 +256,7 @@ TEST(SorceressTrees, LightningDescriptionsKeepTheirRunsOfBlanks) {
         {8, {}},
         {9, {{2, "ing spells'."}, {2, "is reduced."}}},
     };
+    // clang-format on
     for (const auto& [index, want] : cases) {
         const SkillDef& s = sorceressLightningTree().skills[index];
         SCOPED_TRACE(s.name);
@@ -346,7 +353,9 @@ std::vector<int> picturesAlong(const ConnectorLine& l, int treeNumber) {
     return out;
 }
 
-std::string lineName(const ConnectorLine& l) { return l.index < 0 ? l.name : l.name + ("(" + std::to_string(l.index) + ")"); }
+std::string lineName(const ConnectorLine& l) {
+    return l.index < 0 ? l.name : l.name + ("(" + std::to_string(l.index) + ")");
+}
 
 TEST(SorceressConnectors, TheLinesDrawExactlyThePrerequisites) {
     std::set<std::pair<int, std::pair<int, int>>> drawn;  // (tree, (prerequisite, dependent))
@@ -361,7 +370,8 @@ TEST(SorceressConnectors, TheLinesDrawExactlyThePrerequisites) {
         for (std::size_t k = 0; k + 1 < along.size(); ++k) {
             int a = along[k], b = along[k + 1];
             const auto& needs = tree(t).skills[b].prerequisites;
-            const bool aNeededByB = std::any_of(needs.begin(), needs.end(), [&](const Prerequisite& p) { return p.skill == a; });
+            const bool aNeededByB =
+                std::any_of(needs.begin(), needs.end(), [&](const Prerequisite& p) { return p.skill == a; });
             EXPECT_TRUE(aNeededByB) << tree(t).skills[a].name << " to " << tree(t).skills[b].name;
             drawn.insert({t, {a, b}});
         }
@@ -377,8 +387,9 @@ TEST(SorceressConnectors, TheLinesDrawExactlyThePrerequisites) {
 TEST(SorceressConnectors, LinesAsTheWindowDrawsThem) {
     std::vector<std::string> got;
     for (const ConnectorLine& l : sorceressConnectorLines())
-        got.push_back(lineName(l) + " " + std::to_string(l.x1) + "," + std::to_string(l.y1) + " " + std::to_string(l.x2) +
-                      "," + std::to_string(l.y2));
+        got.push_back(lineName(l) + " " + std::to_string(l.x1) + "," + std::to_string(l.y1) + " " +
+                      std::to_string(l.x2) + "," + std::to_string(l.y2));
+    // clang-format off
     const std::vector<std::string> want = {
         "Line1 4125,-420 4125,5145",  "Line2 6915,-210 6915,5145",  "Line6 1845,1260 1845,3270",
         "Line5 2685,705 2700,4050",   "Line4 3495,780 3495,4950",   "Line3 2700,2550 3345,3195",
@@ -387,6 +398,7 @@ TEST(SorceressConnectors, LinesAsTheWindowDrawsThem) {
         "Line13 8235,645 8235,3165",  "Line15 9030,735 9030,4005",  "Line14 7455,1350 7455,4710",
         "Line17 8280,1680 8955,2355", "Line16 8250,3375 7650,3975",
     };
+    // clang-format on
     EXPECT_EQ(got, want);
 }
 
@@ -397,6 +409,7 @@ struct MarkCase {
 };
 
 TEST(SorceressConnectors, EachSkillThatNeedsAnotherHasOneArrowJustAboveIt) {
+    // clang-format off
     const MarkCase want[] = {
         {"Image7", -1, 1650, 1740, "Blaze"},      {"Image6", -1, 1650, 2580, "Firewall"},
         {"Image5", -1, 2490, 1710, "Fireball"},   {"Image4", -1, 2490, 3435, "Meteor"},
@@ -409,6 +422,7 @@ TEST(SorceressConnectors, EachSkillThatNeedsAnotherHasOneArrowJustAboveIt) {
         {"Image9", 1, 7260, 3435, "Blizzard"},    {"Image8", 0, 8835, 3450, "Chilling Armor"},
         {"Image9", 4, 7260, 4260, "Frozen Orb"},
     };
+    // clang-format on
     const auto& marks = sorceressConnectorMarks();
     ASSERT_EQ(marks.size(), std::size(want));
     std::multiset<std::string> pointedInto;
@@ -447,8 +461,7 @@ TEST(SorceressConnectors, EachSkillThatNeedsAnotherHasOneArrowJustAboveIt) {
 
 // ---------------------------------------------------------------- statistics
 
-const std::array<const StatSheets*, 3> kStats = {&kSorceressFireStats, &kSorceressLightningStats,
-                                                 &kSorceressColdStats};
+const std::array<const StatSheets*, 3> kStats = {&kSorceressFireStats, &kSorceressLightningStats, &kSorceressColdStats};
 
 bool notUsed(const StatRow& row) { return std::string_view(row.header) == "Not Used"; }
 
@@ -458,6 +471,7 @@ bool sameAtEveryLevel(const StatRow& row) {
 }
 
 TEST(SorceressStats, TitlesAsTheWindowShowsThem) {
+    // clang-format off
     const char* want[3][10] = {
         {"Current Skill: Fire Bolt", "Current Skill: Warmth (Passive)", "Current Skill: Inferno",
          "Current Skill: Blaze", "Current Skill: Fireball", "Current Skill: Fire Wall", "Current Skill: Enchant",
@@ -470,12 +484,14 @@ TEST(SorceressStats, TitlesAsTheWindowShowsThem) {
          "Current Skill: Glacier Spike", "Current Skill: Blizzard", "Current Skill: Chilling Armor",
          "Current Skill: Frozen Orb", "Current Skill: Cold Mastery (Passive)"},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s) EXPECT_STREQ((*kStats[t])[s].title, want[t][s]) << t << "/" << s;
 }
 
 TEST(SorceressStats, HeadersAndTheRowsInUse) {
     // The four headers of every sheet, "-" for "Not Used".
+    // clang-format off
     const char* want[3][10][4] = {
         {{"Damage", "Mana Cost", "-", "-"},
          {"Regenerate Mana (%)", "-", "-", "-"},
@@ -508,6 +524,7 @@ TEST(SorceressStats, HeadersAndTheRowsInUse) {
          {"Damage", "Cold Length (In Seconds)", "Mana Cost", "-"},
          {"Enemy Resistance - (%)", "-", "-", "-"}},
     };
+    // clang-format on
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s)
             for (int r = 0; r < 4; ++r) {
@@ -517,8 +534,10 @@ TEST(SorceressStats, HeadersAndTheRowsInUse) {
                 EXPECT_EQ(header, row.header);
                 for (const char* v : row.values) {
                     ASSERT_NE(v, nullptr);
-                    if (notUsed(row)) EXPECT_STREQ(v, "");
-                    else EXPECT_STRNE(v, "");
+                    if (notUsed(row))
+                        EXPECT_STREQ(v, "");
+                    else
+                        EXPECT_STRNE(v, "");
                 }
             }
 }
@@ -529,16 +548,19 @@ TEST(SorceressStats, EveryValueIsAWholeNumberAOneDecimalNumberOrARange) {
         for (const SkillStatSheet& sheet : *sheets)
             for (const StatRow& row : sheet.rows)
                 if (!notUsed(row))
-                    for (const char* v : row.values) EXPECT_TRUE(std::regex_match(v, shape)) << sheet.title << ": '" << v << "'";
+                    for (const char* v : row.values)
+                        EXPECT_TRUE(std::regex_match(v, shape)) << sheet.title << ": '" << v << "'";
 }
 
 TEST(SorceressStats, RowsWithOneTextAtEveryLevel) {
     // (tree, skill, row) of the rows in use that hold one text for all 20 levels.
+    // clang-format off
     const std::set<std::array<int, 3>> want = {
         {1, 0, 2}, {1, 4, 2}, {1, 7, 3},                          // fire: Fire Bolt's mana, the two radii
         {2, 1, 2}, {2, 1, 3}, {2, 2, 2}, {2, 5, 3}, {2, 7, 3}, {2, 8, 3},  // lightning
         {3, 0, 3}, {3, 1, 4}, {3, 4, 4}, {3, 7, 4},               // cold
     };
+    // clang-format on
     std::set<std::array<int, 3>> got;
     for (int t = 0; t < 3; ++t)
         for (int s = 0; s < 10; ++s)
@@ -561,10 +583,10 @@ std::vector<std::string> valuesOf(const StatRow& row) { return {row.values.begin
 TEST(SorceressStats, WholeRowsTheWindowMustShow) {
     using V = std::vector<std::string>;
     EXPECT_EQ(valuesOf(kSorceressFireStats[0].rows[0]),
-              (V{"3- 6", "4- 7", "6- 9", "7- 10", "9- 12", "10- 13", "12- 15", "13- 16", "15- 18", "16- 19",
+              (V{"3- 6",   "4- 7",   "6- 9",   "7- 10",  "9- 12",  "10- 13", "12- 15", "13- 16", "15- 18", "16- 19",
                  "18- 21", "19- 22", "21- 24", "22- 25", "24- 27", "25- 28", "27- 30", "28- 31", "30- 33", "31- 34"}));
     EXPECT_EQ(valuesOf(kSorceressFireStats[2].rows[1]),
-              (V{"3.3", "3.3", "4.0", "4.6", "5.3", "5.3", "6.0", "6.6", "7.3", "7.3",
+              (V{"3.3", "3.3", "4.0", "4.6", "5.3",  "5.3",  "6.0",  "6.6",  "7.3",  "7.3",
                  "8.0", "8.6", "9.3", "9.3", "10.0", "10.6", "11.3", "11.3", "12.0", "12.6"}));
     // Inferno's damage at levels 14 and 15 is below its neighbours; it is shown as given.
     EXPECT_STREQ(kSorceressFireStats[2].rows[0].values[13], "134- 136");
@@ -580,7 +602,7 @@ TEST(SorceressStats, WholeRowsTheWindowMustShow) {
     for (int v = 24; v >= 5; --v) teleport.push_back(std::to_string(v));
     EXPECT_EQ(valuesOf(kSorceressLightningStats[6].rows[0]), teleport);
     EXPECT_EQ(valuesOf(kSorceressLightningStats[4].rows[1]),
-              (V{"8.0", "8.5", "9.0", "9.5", "10.0", "10.5", "11.0", "11.5", "12.0", "12.0",
+              (V{"8.0",  "8.5",  "9.0",  "9.5",  "10.0", "10.5", "11.0", "11.5", "12.0", "12.0",
                  "13.0", "13.0", "14.0", "14.0", "15.0", "15.0", "16.0", "16.0", "17.0", "17.0"}));
     // Energy Shield and Lightning Mastery share their first row under different headers.
     EXPECT_EQ(valuesOf(kSorceressLightningStats[8].rows[0]), valuesOf(kSorceressLightningStats[9].rows[0]));
@@ -588,9 +610,9 @@ TEST(SorceressStats, WholeRowsTheWindowMustShow) {
               (V{"15", "23", "30", "35", "40", "43", "46", "48", "51", "52",
                  "54", "56", "57", "58", "59", "61", "61", "62", "63", "63"}));
     EXPECT_EQ(valuesOf(kSorceressLightningStats[7].rows[0]),
-              (V{"1- 100", "11- 110", "21- 120", "31- 130", "41- 140", "51- 150", "61- 160", "71- 170", "81- 180",
-                 "91- 190", "101- 200", "111- 210", "121- 220", "131- 230", "141- 240", "151- 250", "161- 260",
-                 "171- 270", "181- 280", "191- 290"}));
+              (V{"1- 100",   "11- 110",  "21- 120",  "31- 130",  "41- 140",  "51- 150",  "61- 160",
+                 "71- 170",  "81- 180",  "91- 190",  "101- 200", "111- 210", "121- 220", "131- 230",
+                 "141- 240", "151- 250", "161- 260", "171- 270", "181- 280", "191- 290"}));
     EXPECT_EQ(valuesOf(kSorceressColdStats[9].rows[0]),
               (V{"23", "34", "42", "49", "55", "59", "63", "65", "69", "71",
                  "73", "75", "77", "79", "80", "82", "82", "83", "84", "85"}));
@@ -598,9 +620,9 @@ TEST(SorceressStats, WholeRowsTheWindowMustShow) {
               (V{"1.2", "1.3", "1.4", "1.5", "1.6", "1.8", "1.9", "2.0", "2.1", "2.2",
                  "2.4", "2.5", "2.6", "2.7", "2.8", "3.0", "3.1", "3.2", "3.3", "3.4"}));
     EXPECT_EQ(valuesOf(kSorceressColdStats[8].rows[0]),
-              (V{"32- 35", "38- 41", "44- 47", "50- 53", "56- 59", "62- 65", "68- 71", "74- 77", "80- 83",
-                 "86- 89", "92- 95", "98- 101", "104- 107", "110- 113", "116- 119", "122- 125", "128- 131",
-                 "134- 137", "140- 143", "146- 149"}));
+              (V{"32- 35",   "38- 41",   "44- 47",   "50- 53",   "56- 59",   "62- 65",   "68- 71",
+                 "74- 77",   "80- 83",   "86- 89",   "92- 95",   "98- 101",  "104- 107", "110- 113",
+                 "116- 119", "122- 125", "128- 131", "134- 137", "140- 143", "146- 149"}));
 }
 
 // Rows that rise by a fixed step from level to level.
@@ -610,6 +632,7 @@ struct StepRow {
 };
 
 TEST(SorceressStats, RowsThatRiseByAFixedStep) {
+    // clang-format off
     const StepRow cases[] = {
         {1, 1, 0, 30, 12},  {1, 5, 2, 22, 2},   {1, 6, 1, 144, 24}, {1, 6, 2, 25, 5},  {1, 7, 3, 17, 1},
         {1, 9, 1, 12, 1},   {1, 9, 2, 21, 2},   {2, 0, 1, 3, 1},    {2, 3, 1, 15, 1},  {2, 5, 1, 9, 1},
@@ -617,10 +640,12 @@ TEST(SorceressStats, RowsThatRiseByAFixedStep) {
         {3, 2, 2, 9, 2},    {3, 3, 0, 10, 7},   {3, 4, 1, 45, 6},   {3, 4, 2, 120, 12}, {3, 6, 1, 4, 1},
         {3, 6, 2, 23, 1},   {3, 7, 1, 45, 5},   {3, 7, 2, 144, 6},  {3, 8, 1, 8, 1},   {3, 8, 2, 25, 2},
     };
+    // clang-format on
     for (const StepRow& c : cases) {
         const StatRow& row = (*kStats[c.tree - 1])[c.skill].rows[c.row];
         SCOPED_TRACE(std::string((*kStats[c.tree - 1])[c.skill].title) + " " + row.header);
-        for (int l = 0; l < 20; ++l) EXPECT_EQ(row.values[l], std::to_string(c.first + c.step * l)) << "level " << l + 1;
+        for (int l = 0; l < 20; ++l)
+            EXPECT_EQ(row.values[l], std::to_string(c.first + c.step * l)) << "level " << l + 1;
     }
 }
 

@@ -24,6 +24,7 @@ struct Tree {
     const char* rowsInUse;
 };
 
+// clang-format off
 const Tree kTrees[] = {
     {"NecroCurse", &kNecroCurseStats, "4344334334"},
     {"NecroBone", &kNecroBonePoisonStats, "3242232232"},
@@ -32,6 +33,7 @@ const Tree kTrees[] = {
     {"AmazonPM", &kAmazonPMStats, "4114112141"},
     {"AmazonBC", &kAmazonBCStats, "2232232344"},
 };
+// clang-format on
 
 void PrintTo(const Tree& tree, std::ostream* os) { *os << tree.code; }
 
@@ -95,8 +97,8 @@ TEST_P(SheetShape, EveryValueHasADisplayForm) {
             if (isNotUsed(row)) continue;
             for (int i = 0; i < 20; ++i)
                 EXPECT_TRUE(std::regex_match(row.values[i], form))
-                    << tree.code << " sheet " << s << " row " << r + 1 << " level " << i + 1 << ": \""
-                    << row.values[i] << "\"";
+                    << tree.code << " sheet " << s << " row " << r + 1 << " level " << i + 1 << ": \"" << row.values[i]
+                    << "\"";
         }
 }
 
@@ -110,6 +112,7 @@ struct TitleCase {
 };
 
 TEST(StatSheets, Titles) {
+    // clang-format off
     const TitleCase cases[] = {
         {"NecroCurse", 0, "Current Skill: Amplify Damage"},
         {"NecroCurse", 9, "Current Skill: Lower Resist"},
@@ -130,6 +133,7 @@ TEST(StatSheets, Titles) {
         {"AmazonBC", 7, "Current Skill: Strafe"},
         {"AmazonBC", 8, "Current Skill: Immolation Arrow"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_STREQ(sheetsOf(c.tree)[c.skill].title, c.title) << c.tree << " sheet " << c.skill;
 }
@@ -141,6 +145,7 @@ struct HeaderCase {
 };
 
 TEST(StatSheets, Headers) {
+    // clang-format off
     const HeaderCase cases[] = {
         {"NecroCurse", 0, {"Radius (Yards)", "Duration (In Seconds)", "Damage Returned (%)", "Mana Cost"}},
         {"NecroCurse", 7, {"Duration (In Seconds)", "Radius", "Mana Cost", "Not Used"}},
@@ -163,6 +168,7 @@ TEST(StatSheets, Headers) {
         {"AmazonBC", 8, {"Average Fire Damage", "Fire Duration (In Seconds)", "Explosive Damage", "Mana Cost"}},
         {"AmazonBC", 9, {"Damage", "Duration (In Seconds)", "Radius (Yards)", "Mana Cost"}},
     };
+    // clang-format on
     for (const auto& c : cases)
         for (int r = 0; r < 4; ++r)
             EXPECT_STREQ(sheetsOf(c.tree)[c.skill].rows[r].header, c.headers[r])
@@ -178,6 +184,7 @@ struct CellCase {
 };
 
 TEST(StatSheets, Cells) {
+    // clang-format off
     const CellCase cases[] = {
         // Curse
         {"NecroCurse", 0, 1, 1, "2.0"},
@@ -297,6 +304,7 @@ TEST(StatSheets, Cells) {
         {"AmazonBC", 9, 3, 5, "3.3"},
         {"AmazonBC", 9, 4, 5, "13"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_STREQ(sheetsOf(c.tree)[c.skill].rows[c.row - 1].values[c.level - 1], c.value)
             << c.tree << " sheet " << c.skill << " row " << c.row << " level " << c.level;
@@ -304,6 +312,7 @@ TEST(StatSheets, Cells) {
 
 // Rows that hold one text at every level.
 TEST(StatSheets, UniformRows) {
+    // clang-format off
     const CellCase cases[] = {
         {"NecroCurse", 0, 3, 0, "100"},   {"NecroCurse", 2, 3, 0, "-33"},  {"NecroCurse", 3, 3, 0, "4.6"},
         {"NecroBone", 4, 2, 0, "17"},     {"NecroSummon", 5, 4, 0, "201"}, {"NecroSummon", 7, 2, 0, "7- 19"},
@@ -313,6 +322,7 @@ TEST(StatSheets, UniformRows) {
         {"AmazonPM", 3, 3, 0, "33"},      {"AmazonBC", 7, 3, 0, "11"},     {"AmazonBC", 9, 2, 0, "2"},
         {"AmazonBC", 9, 3, 0, "3.3"},
     };
+    // clang-format on
     for (const auto& c : cases)
         for (int i = 0; i < 20; ++i)
             EXPECT_STREQ(sheetsOf(c.tree)[c.skill].rows[c.row - 1].values[i], c.value)
@@ -336,19 +346,18 @@ struct SteppedRow {
 std::string expectedText(const SteppedRow& s, int level) {
     const int n = level - 1;
     switch (s.kind) {
-        case Step::Whole:
-            return std::to_string(s.first + s.step * n);
+        case Step::Whole: return std::to_string(s.first + s.step * n);
         case Step::Tenths: {
             const int t = s.first + s.step * n;
             return std::to_string(t / 10) + "." + std::to_string(t % 10);
         }
-        case Step::Range:
-            return std::to_string(s.first + s.step * n) + "- " + std::to_string(s.high + s.step * n);
+        case Step::Range: return std::to_string(s.first + s.step * n) + "- " + std::to_string(s.high + s.step * n);
     }
     return {};
 }
 
 TEST(StatSheets, SteppedRows) {
+    // clang-format off
     const SteppedRow rows[] = {
         {"AmazonJS", 0, 1, Step::Whole, 10, 0, 5},   {"AmazonJS", 1, 1, Step::Whole, 10, 0, 5},
         {"AmazonJS", 3, 1, Step::Whole, 25, 0, 7},   {"AmazonJS", 3, 2, Step::Whole, 50, 0, 1},
@@ -367,6 +376,7 @@ TEST(StatSheets, SteppedRows) {
         {"AmazonBC", 8, 4, Step::Whole, 6, 0, 1},    {"AmazonBC", 9, 1, Step::Range, 6, 10, 6},
         {"AmazonBC", 9, 4, Step::Whole, 9, 0, 1},
     };
+    // clang-format on
     for (const auto& s : rows)
         for (int level = 1; level <= 20; ++level)
             EXPECT_EQ(sheetsOf(s.tree)[s.skill].rows[s.row - 1].values[level - 1], expectedText(s, level))
@@ -379,6 +389,7 @@ TEST(StatSheets, SharedRowsMatch) {
         const char* tree;
         int skillA, rowA, skillB, rowB;
     };
+    // clang-format off
     const Pair pairs[] = {
         {"AmazonBC", 1, 2, 2, 3},       // Fire Arrow and Cold Arrow mana cost
         {"AmazonPM", 2, 1, 7, 1},       // Dodge and Evade chances
@@ -387,11 +398,11 @@ TEST(StatSheets, SharedRowsMatch) {
         {"NecroSummon", 0, 1, 0, 3},    // skeleton and monster hit points
         {"NecroCurse", 1, 1, 6, 2},     // Dim Vision and Life Tap radius
     };
+    // clang-format on
     for (const auto& p : pairs) {
         const StatRow& a = sheetsOf(p.tree)[p.skillA].rows[p.rowA - 1];
         const StatRow& b = sheetsOf(p.tree)[p.skillB].rows[p.rowB - 1];
-        for (int i = 0; i < 20; ++i)
-            EXPECT_STREQ(a.values[i], b.values[i]) << p.tree << " level " << i + 1;
+        for (int i = 0; i < 20; ++i) EXPECT_STREQ(a.values[i], b.values[i]) << p.tree << " level " << i + 1;
     }
 }
 

@@ -82,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TreeIdentity{necroSummonTree, "NecroSummon", 1, "lbl_Summon", "Summon Skills", "img_NecroSummon",
                      "lbl_NecroSummon"},
-        TreeIdentity{necroBonePoisonTree, "NecroBone", 2, "lbl_PB", "Poison / Bone Skills",
-                     "img_NecroBonePoison", "lbl_NecroBonePoison"},
-        TreeIdentity{necroCurseTree, "NecroCurse", 3, "Label1", "Curse Skills", "img_NecroCurse",
-                     "lbl_NecroCurse"},
+        TreeIdentity{necroBonePoisonTree, "NecroBone", 2, "lbl_PB", "Poison / Bone Skills", "img_NecroBonePoison",
+                     "lbl_NecroBonePoison"},
+        TreeIdentity{necroCurseTree, "NecroCurse", 3, "Label1", "Curse Skills", "img_NecroCurse", "lbl_NecroCurse"},
         TreeIdentity{amazonJSTree, "AmazonJS", 1, "lbl_Summon", "Javelin + Spear", "img_AmazonJS", "lbl_AmazonJS"},
         TreeIdentity{amazonPMTree, "AmazonPM", 2, "lbl_PB", "Passive + Magic", "img_AmazonPM", "lbl_AmazonPM"},
         TreeIdentity{amazonBCTree, "AmazonBC", 3, "Label1", "Bow + CrossBow", "img_AmazonBC", "lbl_AmazonBC"}));
@@ -102,6 +101,7 @@ struct SkillRule {
 
 void PrintTo(const SkillRule& r, std::ostream* os) { *os << r.tree << " " << r.index << " " << r.name; }
 
+// clang-format off
 const std::vector<SkillRule> kSkillRules = {
     {"NecroSummon", 0, "Skeleton Mastery", 1, {}},
     {"NecroSummon", 1, "Raise Skeleton", 1, {}},
@@ -164,6 +164,7 @@ const std::vector<SkillRule> kSkillRules = {
     {"AmazonBC", 8, "Immolating Arrow", 24, {4}},
     {"AmazonBC", 9, "Freezing Arrow", 30, {5}},
 };
+// clang-format on
 
 class SkillRuleTest : public ::testing::TestWithParam<SkillRule> {};
 
@@ -209,8 +210,7 @@ TEST_P(TreeShapeTest, RowsAreTheSixRowLevelsAndPicturesStandInTheirRow) {
             EXPECT_EQ(rowTop(skill.rowLevel), skill.pictureTop) << skill.name;
     }
     // Skills are listed row by row, so the index order never climbs back up.
-    for (int i = 1; i < 10; ++i)
-        EXPECT_LE(tree.skills[i - 1].rowLevel, tree.skills[i].rowLevel) << tree.skills[i].name;
+    for (int i = 1; i < 10; ++i) EXPECT_LE(tree.skills[i - 1].rowLevel, tree.skills[i].rowLevel) << tree.skills[i].name;
 }
 
 TEST_P(TreeShapeTest, NamesAreUniqueWithinTheTree) {
@@ -275,11 +275,13 @@ TEST(NecromancerPlaces, PicturesFollowTheGridAndLabelsSitBesideThem) {
         int a, b, c;
         const char* columns;  // sub-column of each index 0..9
     };
+    // clang-format off
     const Column columns[] = {
         {necroSummonTree(), 1575, 2400, 3210, "ACBACBABBC"},
         {necroBonePoisonTree(), 4365, 5205, 6060, "BCABCABCAB"},
         {necroCurseTree(), 7185, 7935, 8745, "BACBCABACB"},
     };
+    // clang-format on
     for (const Column& col : columns) {
         for (int i = 0; i < 10; ++i) {
             const SkillDef& s = col.tree.skills[i];
@@ -319,22 +321,21 @@ TEST_P(AmazonPlaceTest, PictureAndPointsLabelWhereTheWindowPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllSkills, AmazonPlaceTest,
-    ::testing::Values(
-        Place{"AmazonJS", 0, 1575, 390, 2145, 765}, Place{"AmazonJS", 1, 2400, 1200, 2940, 1530},
-        Place{"AmazonJS", 2, 3210, 1200, 3765, 1545}, Place{"AmazonJS", 3, 1575, 2010, 2145, 2340},
-        Place{"AmazonJS", 4, 3210, 2010, 3765, 2340}, Place{"AmazonJS", 5, 2400, 2850, 2970, 3195},
-        Place{"AmazonJS", 6, 3210, 2850, 3780, 3195}, Place{"AmazonJS", 7, 1575, 3705, 2145, 4050},
-        Place{"AmazonJS", 8, 2400, 4530, 2940, 4875}, Place{"AmazonJS", 9, 3210, 4530, 3765, 4875},
-        Place{"AmazonPM", 0, 4365, 390, 4920, 765}, Place{"AmazonPM", 1, 6060, 390, 6600, 720},
-        Place{"AmazonPM", 2, 5205, 1200, 5775, 1545}, Place{"AmazonPM", 3, 4365, 2010, 4920, 2325},
-        Place{"AmazonPM", 4, 5205, 2010, 5775, 2325}, Place{"AmazonPM", 5, 6060, 2835, 6600, 3225},
-        Place{"AmazonPM", 6, 4380, 3705, 4920, 4080}, Place{"AmazonPM", 7, 5205, 3705, 5775, 4080},
-        Place{"AmazonPM", 8, 4380, 4530, 4920, 4860}, Place{"AmazonPM", 9, 6060, 4530, 6600, 4875},
-        Place{"AmazonBC", 0, 7950, 390, 8490, 735}, Place{"AmazonBC", 1, 8745, 390, 9285, 690},
-        Place{"AmazonBC", 2, 7185, 1200, 7725, 1530}, Place{"AmazonBC", 3, 7935, 1200, 8475, 1500},
-        Place{"AmazonBC", 4, 8745, 2010, 9300, 2340}, Place{"AmazonBC", 5, 7185, 2850, 7725, 3180},
-        Place{"AmazonBC", 6, 7935, 2850, 8475, 3195}, Place{"AmazonBC", 7, 7950, 3705, 8490, 4020},
-        Place{"AmazonBC", 8, 8745, 3705, 9285, 4020}, Place{"AmazonBC", 9, 7185, 4530, 7725, 4845}));
+    ::testing::Values(Place{"AmazonJS", 0, 1575, 390, 2145, 765}, Place{"AmazonJS", 1, 2400, 1200, 2940, 1530},
+                      Place{"AmazonJS", 2, 3210, 1200, 3765, 1545}, Place{"AmazonJS", 3, 1575, 2010, 2145, 2340},
+                      Place{"AmazonJS", 4, 3210, 2010, 3765, 2340}, Place{"AmazonJS", 5, 2400, 2850, 2970, 3195},
+                      Place{"AmazonJS", 6, 3210, 2850, 3780, 3195}, Place{"AmazonJS", 7, 1575, 3705, 2145, 4050},
+                      Place{"AmazonJS", 8, 2400, 4530, 2940, 4875}, Place{"AmazonJS", 9, 3210, 4530, 3765, 4875},
+                      Place{"AmazonPM", 0, 4365, 390, 4920, 765}, Place{"AmazonPM", 1, 6060, 390, 6600, 720},
+                      Place{"AmazonPM", 2, 5205, 1200, 5775, 1545}, Place{"AmazonPM", 3, 4365, 2010, 4920, 2325},
+                      Place{"AmazonPM", 4, 5205, 2010, 5775, 2325}, Place{"AmazonPM", 5, 6060, 2835, 6600, 3225},
+                      Place{"AmazonPM", 6, 4380, 3705, 4920, 4080}, Place{"AmazonPM", 7, 5205, 3705, 5775, 4080},
+                      Place{"AmazonPM", 8, 4380, 4530, 4920, 4860}, Place{"AmazonPM", 9, 6060, 4530, 6600, 4875},
+                      Place{"AmazonBC", 0, 7950, 390, 8490, 735}, Place{"AmazonBC", 1, 8745, 390, 9285, 690},
+                      Place{"AmazonBC", 2, 7185, 1200, 7725, 1530}, Place{"AmazonBC", 3, 7935, 1200, 8475, 1500},
+                      Place{"AmazonBC", 4, 8745, 2010, 9300, 2340}, Place{"AmazonBC", 5, 7185, 2850, 7725, 3180},
+                      Place{"AmazonBC", 6, 7935, 2850, 8475, 3195}, Place{"AmazonBC", 7, 7950, 3705, 8490, 4020},
+                      Place{"AmazonBC", 8, 8745, 3705, 9285, 4020}, Place{"AmazonBC", 9, 7185, 4530, 7725, 4845}));
 
 // ---------------------------------------------------------------- tooltips
 
@@ -357,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllSkills, TooltipTest,
     ::testing::Values(
         Tooltip{"NecroSummon", 0, "(Passive) Increases skeleton and revived quality."},
-        Tooltip{"NecroSummon", 1, "Cast on a corpse of a slain monster to raise a skeleton warrior that fights for you."},
+        Tooltip{"NecroSummon", 1,
+                "Cast on a corpse of a slain monster to raise a skeleton warrior that fights for you."},
         Tooltip{"NecroSummon", 2, "Creates golem to fight for caster."},
         Tooltip{"NecroSummon", 3,
                 "(Passive) Adding points to this mastery will improve the foot speed of your golem and increase its "
@@ -365,8 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tooltip{"NecroSummon", 4, "Reanimates skeletal mage from target corpse."},
         Tooltip{"NecroSummon", 5, "A golem that shares health and damage."},
         Tooltip{"NecroSummon", 6, "(Passive) Summoned monsters gain resistance."},
-        Tooltip{"NecroSummon", 7, "Creates a golem from an item."},
-        Tooltip{"NecroSummon", 8, "Creates a fire golem."},
+        Tooltip{"NecroSummon", 7, "Creates a golem from an item."}, Tooltip{"NecroSummon", 8, "Creates a fire golem."},
         Tooltip{"NecroSummon", 9, "Raise a monster that fights for you."},
         Tooltip{"NecroBone", 0, "Fires multiple teeth missiles."},
         Tooltip{"NecroBone", 1, "Create a damage-absorbing bone shell."},
@@ -406,8 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tooltip{"AmazonPM", 5,
                 "(Passive) This skill will increase % chance to hit with ranged attacks such as Javelin and bow "
                 "skills."},
-        Tooltip{"AmazonPM", 6, "Create a duplicate decoy."},
-        Tooltip{"AmazonPM", 7, "(Passive) Dodge when moving."},
+        Tooltip{"AmazonPM", 6, "Create a duplicate decoy."}, Tooltip{"AmazonPM", 7, "(Passive) Dodge when moving."},
         Tooltip{"AmazonPM", 8, "Summons powerful Valkyrie ally."},
         Tooltip{"AmazonPM", 9, "(Passive) Chance a missile will continue."},
         Tooltip{"AmazonBC", 0, "Shoots a free magic arrow or bolt that does extra damage."},
@@ -418,8 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tooltip{"AmazonBC", 3, "Magically splits one arrow or bolt into many."},
         Tooltip{"AmazonBC", 4, "Shoot an arrow or bolt that explodes on contact, damaging all enemies nearby."},
         Tooltip{"AmazonBC", 5, "Shoot an arrow that freezes the target."},
-        Tooltip{"AmazonBC", 6, "Smart arrows and bolts."},
-        Tooltip{"AmazonBC", 7, "Shoot at multiple targets."},
+        Tooltip{"AmazonBC", 6, "Smart arrows and bolts."}, Tooltip{"AmazonBC", 7, "Shoot at multiple targets."},
         Tooltip{"AmazonBC", 8, "Shoot an immolating arrow."},
         Tooltip{"AmazonBC", 9, "Turns monsters into ice sculptures."}));
 
@@ -517,7 +516,8 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"AmazonJS", 7, "'Attack all adjacent targets'.", 206},
         Opening{"AmazonJS", 8, "'Lightning hit releases chain lightning'.", 338},
         Opening{"AmazonJS", 9, "'Creates a Lightning Fury'.", 232},
-        Opening{"AmazonPM", 0, "'Lights up nearby enemy monsters making it easier for you & party members to hit'", 207},
+        Opening{"AmazonPM", 0, "'Lights up nearby enemy monsters making it easier for you & party members to hit'",
+                207},
         Opening{"AmazonPM", 1, "(Passive)'A chance that your attacks will do double damage'.", 160},
         Opening{"AmazonPM", 2, "(Passive)'A chance that you will dodge a melee attack when standing or attacking'.",
                 221},
@@ -587,8 +587,8 @@ std::string keyText(const LineKey& k) {
 }
 
 bool sameLine(const ConnectorLine& a, const ConnectorLine& b) {
-    return std::string_view(a.name) == b.name && a.index == b.index && a.x1 == b.x1 && a.y1 == b.y1 &&
-           a.x2 == b.x2 && a.y2 == b.y2;
+    return std::string_view(a.name) == b.name && a.index == b.index && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
+           a.y2 == b.y2;
 }
 
 bool sameMark(const ConnectorMark& a, const ConnectorMark& b) {
@@ -618,6 +618,7 @@ void expectSameSet(const std::vector<T>& want, const std::vector<T>& got, bool (
 }
 
 TEST(AmazonConnectors, LinesAsTheWindowDrawsThem) {
+    // clang-format off
     const std::vector<ConnectorLine> want = {
         {"Line1", -1, 4125, -420, 4125, 5145}, {"Line2", -1, 6915, -210, 6915, 5145},
         {"Line6", -1, 1860, 765, 1860, 3570},  {"Line3", -1, 1860, 1095, 2580, 1560},
@@ -628,10 +629,12 @@ TEST(AmazonConnectors, LinesAsTheWindowDrawsThem) {
         {"Line7", 1, 7485, 2070, 8235, 2520},  {"Line13", -1, 8235, 855, 8235, 4020},
         {"Line7", 2, 8280, 2070, 9075, 2415},  {"Line15", -1, 9015, 885, 9015, 4065},
     };
+    // clang-format on
     expectSameSet(want, amazonConnectorLines(), sameLine);
 }
 
 TEST(AmazonConnectors, MarksAsTheWindowDrawsThem) {
+    // clang-format off
     const std::vector<ConnectorMark> want = {
         {"Image7", -1, 1665, 1740},  {"Image8", -1, 1665, 3435}, {"Image5", -1, 2490, 2595},
         {"Image4", -1, 2490, 3435},  {"Image6", -1, 2490, 4275}, {"Image2", -1, 3285, 1770},
@@ -642,6 +645,7 @@ TEST(AmazonConnectors, MarksAsTheWindowDrawsThem) {
         {"Image9", 3, 8025, 2580},   {"Image9", 5, 8040, 3450},  {"Image9", 8, 8820, 930},
         {"Image9", 2, 8820, 1755},   {"Image9", 7, 8835, 3435},
     };
+    // clang-format on
     expectSameSet(want, amazonConnectorMarks(), sameMark);
 }
 
@@ -739,9 +743,8 @@ TEST(NecromancerConnectors, LinesConnectExactlyThePrerequisites) {
                 if (segmentTouches(line, pictureRect(s, kMargin)) || (mark && segmentTouches(line, markRect(*mark))))
                     reached.push_back(i);
             }
-            std::sort(reached.begin(), reached.end(), [&](int a, int b) {
-                return tree->skills[a].pictureTop < tree->skills[b].pictureTop;
-            });
+            std::sort(reached.begin(), reached.end(),
+                      [&](int a, int b) { return tree->skills[a].pictureTop < tree->skills[b].pictureTop; });
             for (size_t k = 1; k < reached.size(); ++k) {
                 const SkillDef& upper = tree->skills[reached[k - 1]];
                 const SkillDef& lower = tree->skills[reached[k]];

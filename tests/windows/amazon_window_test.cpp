@@ -29,7 +29,8 @@ TEST_F(AmazonWindow, PanelsLieBehindTheControlsOnThem) {
     auto at = [&](const ui::Control& c) {
         return w.childAt(ui::px(c.Left() + c.Width() / 2), ui::px(c.Top() + c.Height() / 2));
     };
-    for (const char* b : {"lbl_AttributesView", "lbl_Save", "lbl_Close"}) EXPECT_EQ(at(label(b)), label(b).widget()) << b;
+    for (const char* b : {"lbl_AttributesView", "lbl_Save", "lbl_Close"})
+        EXPECT_EQ(at(label(b)), label(b).widget()) << b;
     QWidget* list = at(*w.lb_SkillsPerLevel);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list == w.lb_SkillsPerLevel->widget() || list->parentWidget() == w.lb_SkillsPerLevel->widget());

@@ -100,7 +100,9 @@ TEST_F(BarbarianWindow, WhirlwindAndWarCryAtLevelTwentyNine) {
         const char* second;
         const char* refusal;  // nullptr: accepted
     };
-    const Step steps[] = {{"0", "0", "Leap Attack"}, {"1", "0", "Concentrate"}, {"0", "2", "Leap Attack"}, {"1", "1", nullptr}};
+    const Step steps[] = {
+        {"0", "0", "Leap Attack"}, {"1", "0", "Concentrate"}, {"0", "2", "Leap Attack"}, {"1", "1", nullptr}};
+    // clang-format off
     const struct {
         int tree, index, first, second;
         const char *firstName, *secondName;
@@ -181,9 +183,11 @@ TEST_F(BarbarianWindow, RandomSpendingDrawsTheLastSkillOfATreeToo) {
         0.0, 0.0,   // made up: Sword Mastery
         0.0, 0.05,  // Sword Mastery again
     };
+    // clang-format on
     win();
     EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: Sword Mastery", "Clvl 3 Slvl 2: Sword Mastery"}));
-    EXPECT_EQ(misc().UnavailMessage, "Not available yet, you must be character level 30 first (or just getting level 30).");
+    EXPECT_EQ(misc().UnavailMessage,
+              "Not available yet, you must be character level 30 first (or just getting level 30).");
     EXPECT_TRUE(fakes->random->draws.empty());
 }
 
@@ -194,8 +198,8 @@ TEST_F(BarbarianWindow, BeserkerAndTheEndingsOfHisHoverTexts) {
     SkillTreeForm& w = shown();
     hover(pic(CS, 9));
     EXPECT_EQ(w.lbl_Description->Caption().substr(0, 10), "Beserker\r\n");
-    for (auto [tree, index, ending] : {std::tuple{CS, 1, "use. \r\n"}, std::tuple{CS, 8, "himself. \r\n"},
-                                       std::tuple{CM, 0, "levels.\"\r\n"}}) {
+    for (auto [tree, index, ending] :
+         {std::tuple{CS, 1, "use. \r\n"}, std::tuple{CS, 8, "himself. \r\n"}, std::tuple{CM, 0, "levels.\"\r\n"}}) {
         hover(pic(tree, index));
         const std::string text = w.lbl_Description->Caption();
         const std::string tail = std::string(ending) + kHint;
@@ -248,14 +252,14 @@ class BarbarianPlan : public testing::SavedPlanTest<BarbarianWindow> {};
 
 TEST_F(BarbarianPlan, SavedAndReadBackGivesTheSameFile) {
     shown();
-    clicks(CS, 0, 5);                 // Bash, level 6
-    clicks(CS, 1, 1);                 // Leap, level 7
-    misc().LevelUps = 16;             // on to level 17
-    click(pic(CS, 5));                // Leap Attack, level 18
-    menu(WC, 0, "mnu_DenOfEvil");     // Howl, a quest point
-    reserve(1);                       // level 19, kept
-    menu(CM, 7, "mnu_UseReserve");    // Iron Skin
-    reserve(2);                       // level 21, two kept
+    clicks(CS, 0, 5);               // Bash, level 6
+    clicks(CS, 1, 1);               // Leap, level 7
+    misc().LevelUps = 16;           // on to level 17
+    click(pic(CS, 5));              // Leap Attack, level 18
+    menu(WC, 0, "mnu_DenOfEvil");   // Howl, a quest point
+    reserve(1);                     // level 19, kept
+    menu(CM, 7, "mnu_UseReserve");  // Iron Skin
+    reserve(2);                     // level 21, two kept
     allocate({Attribute::Strength, Attribute::Vitality, Attribute::Vitality});
     const std::string p = path("barbarian.txt");
     ASSERT_TRUE(SaveCharacter(p));

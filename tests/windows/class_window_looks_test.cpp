@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QLabel>
 
-#include "rules/core/class_window_style.h"
 #include "rules/core/char_class.h"
+#include "rules/core/class_window_style.h"
 #include "tests/windows/fakes.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -47,11 +47,13 @@ struct ClassNameCase {
 };
 
 TEST_F(ClassWindowLooks, TheClassNameStandsAsEachWindowTableAlignsIt) {
+    // clang-format off
     const ClassNameCase cases[] = {
         {CharClass::Amazon, "Amazon", true},        {CharClass::Barbarian, "Barbarian", true},
         {CharClass::Necromancer, "Necromancer", false}, {CharClass::Paladin, "Paladin", false},
         {CharClass::Sorceress, "Sorceress", false},
     };
+    // clang-format on
     for (const ClassNameCase& c : cases) {
         SCOPED_TRACE(c.caption);
         auto& name = window(c.charClass).get<ui::Label>("lbl_Char");

@@ -134,8 +134,8 @@ struct ClassRow {
 
     // The window as it opens.
     std::vector<Placed> placed;
-    const char* sidePanel;   // the picture behind the side buttons
-    const char* lowerPanel;  // the picture behind the history and the description
+    const char* sidePanel;            // the picture behind the side buttons
+    const char* lowerPanel;           // the picture behind the history and the description
     std::vector<const char*> absent;  // other classes' names for the panels
     std::array<Band, 6> bands;
     int bandSample;  // twips below a band's top where it shows bare
@@ -151,7 +151,7 @@ struct ClassRow {
     std::array<std::array<int, 10>, 3> rows;
     std::vector<Prereq> prereqs;  // every skill with a prerequisite
     std::vector<Limit> limits;
-    Skill rowSixSkill;  // a row-6 skill without prerequisites
+    Skill rowSixSkill;   // a row-6 skill without prerequisites
     Skill questRefused;  // a skill a Den of Evil point at level 3 cannot go to
 
     // History lines and their undo.
@@ -177,6 +177,7 @@ struct ClassRow {
 // ---------------------------------------------------------------------------
 // The control tables, as each window opens.
 
+// clang-format off
 const std::vector<Placed> kAmazonPlaced = {
     {"lbl_Level1", 30, 570, 1440, 240, "[  Level 1  ]", true},
     {"lbl_Level6", 30, 1380, 1440, 240, "[  Level 6  ]", true},
@@ -213,7 +214,9 @@ const std::vector<Placed> kAmazonPlaced = {
     {"Shape2", -495, 3645, 10155, 675, nullptr, true},
     {"Shape1", -510, 4455, 10155, 675, nullptr, true},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<Placed> kBarbarianPlaced = {
     {"Shape6", -15, 315, 10155, 675, nullptr, true},
     {"Shape5", -105, 1125, 10155, 675, nullptr, true},
@@ -251,7 +254,9 @@ const std::vector<Placed> kBarbarianPlaced = {
     {"Label1", 6930, 0, 2685, 300, "Combat Skills", true},
     {"sh_Outline", -1000, 370, 580, 595, nullptr, true},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<Placed> kPaladinPlaced = {
     {"Shape6", -30, 315, 10155, 675, nullptr, true},
     {"Shape5", -105, 1125, 10155, 675, nullptr, true},
@@ -289,7 +294,9 @@ const std::vector<Placed> kPaladinPlaced = {
     {"lbl_PB", 4155, 15, 2760, 300, "COMBAT SKILLS", true},
     {"Label1", 6930, 0, 2685, 300, "DEFENSIVE AURAS", true},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<Placed> kSorceressPlaced = {
     {"lbl_AttributesView", 9780, 975, 1995, 255, "Attributes", true},
     {"lbl_ReserveButton", 9780, 1560, 1995, 255, "Reserve Point", true},
@@ -327,7 +334,9 @@ const std::vector<Placed> kSorceressPlaced = {
     {"Shape2", 0, 3645, 10155, 675, nullptr, true},
     {"Shape1", -15, 4470, 10155, 675, nullptr, true},
 };
+// clang-format on
 
+// clang-format off
 const std::vector<Placed> kNecromancerPlaced = {
     {"Shape6", -495, 315, 10155, 675, nullptr, true},
     {"Shape5", -495, 1125, 10155, 675, nullptr, true},
@@ -365,11 +374,13 @@ const std::vector<Placed> kNecromancerPlaced = {
     {"lbl_Summon", 1365, 0, 2745, 300, "Summon Skills", true},
     {"sh_Outline", -1000, 370, 580, 595, nullptr, true},
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // The five classes.
 
 const std::vector<ClassRow>& classRows() {
+    // clang-format off
     static const std::vector<ClassRow> rows = {
         {
             .window = "frm_AmazonSkill",
@@ -827,6 +838,7 @@ const std::vector<ClassRow>& classRows() {
             .frames = {{2, 6, 5185, 2830}, {3, 9, 7930, 4510}},
         },
     };
+    // clang-format on
     return rows;
 }
 
@@ -881,7 +893,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(FiveClasses, ClassWindows, ::testing::ValuesIn(classRows()),
-                         [](const ::testing::TestParamInfo<ClassRow>& info) { return std::string(info.param.className); });
+                         [](const ::testing::TestParamInfo<ClassRow>& info) {
+                             return std::string(info.param.className);
+                         });
 
 // ---------------------------------------------------------------------------
 // The window as it opens.
@@ -1123,10 +1137,10 @@ TEST_P(ClassWindows, ARefusedQuestPointIsGivenBack) {
 
 TEST_P(ClassWindows, EachKindOfPointIsWrittenAndTakenBack) {
     const Skill l = row().levelSkill, r = row().reservedSkill;
-    clicks(l.tree, l.index, 2);                  // levels 2 and 3
-    menu(l.tree, l.index, "mnu_DenOfEvil");      // quest point, no level
-    reserve(1);                                  // level 4, kept
-    menu(r.tree, r.index, "mnu_UseReserve");     // spent
+    clicks(l.tree, l.index, 2);               // levels 2 and 3
+    menu(l.tree, l.index, "mnu_DenOfEvil");   // quest point, no level
+    reserve(1);                               // level 4, kept
+    menu(r.tree, r.index, "mnu_UseReserve");  // spent
     EXPECT_EQ(history(), (std::vector<std::string>{"Clvl 2 Slvl 1: " + nameOf(l), "Clvl 3 Slvl 2: " + nameOf(l),
                                                    "Den Of Evil: Normal Slvl 3: " + nameOf(l),
                                                    "Clvl 4 Reserved For Later ", "Reserved Slvl 1: " + nameOf(r)}));
@@ -1289,6 +1303,7 @@ TEST_P(ClassWindows, UndoOfDeathOfIzualPointsNamesTheNextDifficulty) {
     ASSERT_EQ(h.size(), 5u);
     EXPECT_EQ(h[2], "Izual Quest Point:(1) Nightmare Slvl 3: " + nameOf(s));
     EXPECT_EQ(h[4], "Izual Quest Point:(1) Hell Slvl 5: " + nameOf(s));
+    // clang-format off
     const struct {
         int count;
         const char* caption;
@@ -1700,6 +1715,7 @@ TEST_P(ClassWindows, ALoadServesOnlyARequestForItsOwnClass) {
         {"no class roll", 0, 10, row().className},
         {"no levels", 1000, 0, row().className},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reload();
@@ -1756,8 +1772,8 @@ TEST_P(ClassWindows, RandomSpendingKeepsToTheAllowedTreesAndEndsAtTheRequestedLe
         EXPECT_EQ(misc().ReservedPoints, 0);
         EXPECT_EQ(misc().DenOfEvilCount + misc().BookOfSkillCount + misc().DeathOfIzualCount, 0);
         EXPECT_EQ(misc().AttributesSpent, 0);
-        EXPECT_EQ(misc().AttributePoints, 5 * (c.level - 1) + (c.level >= 22) * 5 + (c.level >= 39) * 5 +
-                                              (c.level >= 50) * 5);
+        EXPECT_EQ(misc().AttributePoints,
+                  5 * (c.level - 1) + (c.level >= 22) * 5 + (c.level >= 39) * 5 + (c.level >= 50) * 5);
         EXPECT_EQ(misc().RandomLevels, 0);
         EXPECT_EQ(misc().RandomClassRoll, 0);
     }
@@ -1814,6 +1830,7 @@ TEST_P(ClassWindows, TheFrameStandsRoundTheHoveredPictureAndParksOffTheSkills) {
 
 TEST_P(ClassWindows, SideButtonHintsAndTheirWayBackToPaleGold) {
     SkillTreeForm& w = shown();
+    // clang-format off
     const std::pair<const char*, std::string> hints[] = {
         {"lbl_AttributesView", "View your characters attributes."},
         {"lbl_ReserveButton", "Reserve a point for later use.  Right click a skill to use and get more options."},
@@ -1824,6 +1841,7 @@ TEST_P(ClassWindows, SideButtonHintsAndTheirWayBackToPaleGold) {
                             "          Paladin\r\n          Necromancer\r\n          Sorceress"},
         {"lbl_Close", "Close this window"},
     };
+    // clang-format on
     // The picture for new attributes names the points to distribute and turns no button white.
     for (int waiting : {10, 15}) {
         misc().AttributePoints = waiting;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "rules/core/misc_state.h"
 #include "ui/control.h"
@@ -24,8 +24,8 @@ namespace skw::testing {
 
 struct ShownBox {
     std::string text, title;
-    int buttons;     // vbOKOnly or vbYesNo
-    bool icon;       // the information icon
+    int buttons;  // vbOKOnly or vbYesNo
+    bool icon;    // the information icon
 };
 
 class FakeMessages : public ui::MessageBoxService {
@@ -45,8 +45,8 @@ public:
 };
 
 struct Popup {
-    std::string menu;                   // the menu's name
-    std::vector<std::string> offered;   // captions of the offered items ("-" for separators)
+    std::string menu;                  // the menu's name
+    std::vector<std::string> offered;  // captions of the offered items ("-" for separators)
 };
 
 class FakePopups : public ui::PopupService {

@@ -32,7 +32,8 @@ using testing::click;
 using testing::hover;
 using testing::key;
 
-const std::string kPlan = "bone\r\nClass: Necromancer\r\nLevel: 3\r\nClvl 2 Slvl 1: Teeth\r\nClvl 3 Slvl 1: Bone Armor\r\n";
+const std::string kPlan =
+    "bone\r\nClass: Necromancer\r\nLevel: 3\r\nClvl 2 Slvl 1: Teeth\r\nClvl 3 Slvl 1: Bone Armor\r\n";
 
 class FileDialogs : public testing::WindowTest {
 protected:
@@ -329,6 +330,7 @@ struct NameCase {
 };
 
 TEST_F(FileDialogs, TheTxtRuleAppendsUnlessTheNameEndsInExactlyTxt) {
+    // clang-format off
     const NameCase cases[] = {
         {"plan", "plan.txt"},         {"plan.TXT", "plan.TXT.txt"}, {"plan.txt", "plan.txt"},
         {"my.build", "my.build.txt"}, {"txt", "txt.txt"},           {"a.tx", "a.tx.txt"},
@@ -399,6 +401,8 @@ TEST_F(FileDialogs, CancelEscAndEnterElsewhereWriteNothing) {
         std::function<void(FileSaveForm&)> act;
         bool closes;
     };
+    // clang-format on
+    // clang-format off
     const Way ways[] = {
         {"Cancel", [](FileSaveForm& d) { click(*d.lbl_Cancel); }, true},
         {"Esc in the drive list", [](FileSaveForm& d) { key(d.dlb_Drive->qcombo(), Qt::Key_Escape); }, true},
@@ -408,6 +412,7 @@ TEST_F(FileDialogs, CancelEscAndEnterElsewhereWriteNothing) {
         {"Enter in the drive list", [](FileSaveForm& d) { key(d.dlb_Drive->qcombo(), Qt::Key_Return); }, false},
         {"Enter in the folder list", [](FileSaveForm& d) { key(d.dir_Directory->qlist(), Qt::Key_Return); }, false},
     };
+    // clang-format on
     for (const Way& w : ways) {
         bool open = false;
         saveWith([&](FileSaveForm& d) {
@@ -473,9 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, Previews,
     ::testing::Values(
         PreviewCase{"Plan", kPlan, "Necromancer", "3"},
-        PreviewCase{"EmptyPlanNote", "No Skills selected, Empty character\r\n\r\nx\r\nClass: Amazon\r\nLevel: 1\r\n", "Amazon", "1"},
-        PreviewCase{"Empty", "", "Invalid", "File"},
-        PreviewCase{"NoMarkers", "hello\r\nworld\r\n", "Invalid", "File"},
+        PreviewCase{"EmptyPlanNote", "No Skills selected, Empty character\r\n\r\nx\r\nClass: Amazon\r\nLevel: 1\r\n",
+                    "Amazon", "1"},
+        PreviewCase{"Empty", "", "Invalid", "File"}, PreviewCase{"NoMarkers", "hello\r\nworld\r\n", "Invalid", "File"},
         PreviewCase{"ClassNoLevel", "Class: Amazon\r\nmore\r\n", "Amazon", ""},
         PreviewCase{"LevelBeforeClass", "Level: 12\r\nClass: Amazon\r\n", "", "12"},
         PreviewCase{"OtherCase", "class: Amazon\r\nLEVEL: 12\r\n", "Invalid", "File"},
@@ -608,6 +613,7 @@ TEST_F(FileDialogs, AFileTheReaderRefusesLeavesTheDialogOnScreen) {
         std::string bytes;
         bool doubleClick;
     };
+    // clang-format off
     const Case cases[] = {
         {"druid.txt", "x\r\nClass: Druid\r\nLevel: 3\r\n", false},
         {"nolevel.txt", "x\r\nClass: Necromancer\r\nLevel: lots\r\n", false},
@@ -615,6 +621,7 @@ TEST_F(FileDialogs, AFileTheReaderRefusesLeavesTheDialogOnScreen) {
         {"empty.txt", "", true},
         {"druid.txt", "x\r\nClass: Druid\r\nLevel: 3\r\n", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ui::Forms::unloadAll();
         testing::flushDeletes();
@@ -694,12 +701,14 @@ TEST_F(FileDialogs, CancelAndEscGoBackToTheStartWindow) {
         const char* name;
         std::function<void(FileOpenForm&)> act;
     };
+    // clang-format off
     const Way ways[] = {
         {"Cancel", [](FileOpenForm& d) { click(*d.lbl_Cancel); }},
         {"Esc in the drive list", [](FileOpenForm& d) { key(d.dlb_Drive->qcombo(), Qt::Key_Escape); }},
         {"Esc in the folder list", [](FileOpenForm& d) { key(d.dir_Directory->qlist(), Qt::Key_Escape); }},
         {"Esc in the file list", [](FileOpenForm& d) { key(d.flb_Files->qlist(), Qt::Key_Escape); }},
     };
+    // clang-format on
     for (const Way& w : ways) {
         ui::Forms::unloadAll();
         testing::flushDeletes();

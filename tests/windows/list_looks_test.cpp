@@ -7,9 +7,9 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -60,7 +60,8 @@ TEST_F(ListLooks, EveryListSelectsInTheFileListsColours) {
             seen.push_back(name + "." + control);
             for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
                 EXPECT_EQ(view->palette().color(g, QPalette::Highlight).name().toStdString(), kSelected) << seen.back();
-                EXPECT_EQ(view->palette().color(g, QPalette::HighlightedText).name().toStdString(), kSelectedText) << seen.back();
+                EXPECT_EQ(view->palette().color(g, QPalette::HighlightedText).name().toStdString(), kSelectedText)
+                    << seen.back();
             }
         }
     }

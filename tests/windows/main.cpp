@@ -1,7 +1,7 @@
 // One application object for every window test.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "shell/register_all.h"
 #include "ui/fonts.h"

@@ -4,8 +4,8 @@
 // the program by Esc and by the close label, and the hover texts that the
 // Necromancer's window shows once chosen here.
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -37,8 +37,8 @@ constexpr std::uint32_t kNormal = 0xBF8531;     // RGB(191,133,49)
 constexpr std::uint32_t kHighlight = 0xEAC35C;  // RGB(234,195,92)
 
 // The labels the hover steps colour, by their short names.
-const std::vector<std::string> kButtonLabels = {"Amazon", "Barbarian", "Necromancer", "Paladin",
-                                                "Sorceress", "Close", "Random", "OpenFile"};
+const std::vector<std::string> kButtonLabels = {"Amazon",    "Barbarian", "Necromancer", "Paladin",
+                                                "Sorceress", "Close",     "Random",      "OpenFile"};
 const std::vector<std::string> kClassNames = {"Amazon", "Barbarian", "Necromancer", "Paladin", "Sorceress"};
 
 class MainSelectTest : public WindowTest {
@@ -48,17 +48,17 @@ protected:
     ui::Picture& portrait(const std::string& cls, int element) {
         return start().get<ui::Picture>("img_" + cls, element);
     }
-    ui::Control& control(const std::string& name, int index = -1) {
-        return *start().control(name, index);
-    }
+    ui::Control& control(const std::string& name, int index = -1) { return *start().control(name, index); }
 
     // The labels in the highlight colour and the portraits whose normal
     // element is hidden.
     std::set<std::string> lit() {
         std::set<std::string> out;
         for (const std::string& l : kButtonLabels)
-            if (label(l).ForeColor() == kHighlight) out.insert(l);
-            else EXPECT_EQ(label(l).ForeColor(), kNormal) << l;
+            if (label(l).ForeColor() == kHighlight)
+                out.insert(l);
+            else
+                EXPECT_EQ(label(l).ForeColor(), kNormal) << l;
         return out;
     }
     std::set<std::string> hiddenPortraits() {
@@ -92,7 +92,6 @@ protected:
     }
 
     SkillTreeForm& necro() { return ui::Forms::get<SkillTreeForm>("frm_NecroSkill"); }
-
 };
 
 // ---- load ----
@@ -165,12 +164,14 @@ TEST_F(MainSelectTest, TheLoadCreatesTheMenuWindowWhenItIsMissing) {
 
 TEST_F(MainSelectTest, ControlsAtStart) {
     MainSelectForm& s = start();
+    // clang-format off
     const std::map<std::string, std::string> captions = {
         {"lbl_Amazon", "Amazon"},        {"lbl_Barbarian", "Barbarian"}, {"lbl_Necromancer", "Necromancer"},
         {"lbl_Paladin", "Paladin"},      {"lbl_Sorceress", "Sorceress"}, {"lbl_Title", "SKILLWRIGHT"},
         {"lbl_ContactInfo", ""},         {"lbl_Random", "Random"},       {"lbl_OpenFile", "OPen"},
         {"lbl_Close", "X"},              {"lbl_Version", "Version 2.2.1"}, {"Label2", "Design By:"},
     };
+    // clang-format on
     for (const auto& [name, caption] : captions) {
         const ui::Label& l = s.get<ui::Label>(name);
         EXPECT_EQ(l.Caption(), caption) << name;
@@ -228,19 +229,19 @@ TEST_F(MainSelectTest, ContactLinesAreFiveLinesEndingWithTheHint) {
     EXPECT_NE(lines[1].find(".example"), std::string::npos) << "a made-up address";
     EXPECT_NE(lines[3].find("none"), std::string::npos) << "the guild line says there is none";
     EXPECT_EQ(lines[4], "(Click for email/web)");
-    EXPECT_EQ(text.find('\n', 0) , text.find("\r\n") + 1) << "lines are joined by CR LF";
+    EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1) << "lines are joined by CR LF";
 }
 
 // ---- hover ----
 
 struct HoverCase {
     std::string control;
-    int index;                            // element of a portrait array, -1 otherwise
-    std::set<std::string> litFromRest;    // labels lit after the move, from the resting look
-    std::set<std::string> hiddenFromRest; // portraits whose normal element the move hides
-    std::set<std::string> normalFromLit;  // labels the move turns normal, from all lit
-    bool showsAllPortraits;               // the move makes every normal element visible
-    std::optional<std::string> hint;      // the hint line after the move; none: unchanged
+    int index;                             // element of a portrait array, -1 otherwise
+    std::set<std::string> litFromRest;     // labels lit after the move, from the resting look
+    std::set<std::string> hiddenFromRest;  // portraits whose normal element the move hides
+    std::set<std::string> normalFromLit;   // labels the move turns normal, from all lit
+    bool showsAllPortraits;                // the move makes every normal element visible
+    std::optional<std::string> hint;       // the hint line after the move; none: unchanged
 };
 
 const std::set<std::string> kAllButtons(kButtonLabels.begin(), kButtonLabels.end());
@@ -256,6 +257,7 @@ const std::string kNecroHint = "Create a Plan for a Necromancer";
 const std::string kPaladinHint = "Create a Plan for a Paladin";
 const std::string kSorceressHint = "Create a Plan for a Sorceress";
 
+// clang-format off
 const HoverCase kHoverCases[] = {
     {"img_Amazon", 0, {"Amazon"}, {"Amazon"}, {"Random"}, false, kAmazonHint},
     {"img_Amazon", 1, {"Amazon"}, {"Amazon"}, {"Random"}, false, kAmazonHint},
@@ -285,15 +287,19 @@ const HoverCase kHoverCases[] = {
     {"Image1", -1, {}, {}, {}, false, std::nullopt},
     {"Image2", -1, {}, {}, {}, false, std::nullopt},
 };
+// clang-format on
 
 TEST_F(MainSelectTest, EveryHoverStepFromTheRestingLookAndFromAllLit) {
     const std::set<std::string> allClasses(kClassNames.begin(), kClassNames.end());
     for (const HoverCase& c : kHoverCases) {
         SCOPED_TRACE(c.control.empty() ? std::string("background") : c.control + "(" + std::to_string(c.index) + ")");
         auto move = [&] {
-            if (c.control.empty()) hoverForm(start(), 6000, 7300);
-            else if (c.control == "lb_Info") moveOverRows(*start().lb_Info);
-            else hover(control(c.control, c.index));
+            if (c.control.empty())
+                hoverForm(start(), 6000, 7300);
+            else if (c.control == "lb_Info")
+                moveOverRows(*start().lb_Info);
+            else
+                hover(control(c.control, c.index));
         };
 
         setLook(false, false, "before");
@@ -552,12 +558,14 @@ TEST_F(MainSelectTest, EscEndsTheProgramFromEveryControlThatTakesKeys) {
         const char* what;
         std::function<QWidget*(MainSelectForm&)> widget;
     };
+    // clang-format off
     const Where places[] = {
         {"txt_Focus", [](MainSelectForm& s) { return s.txt_Focus->widget(); }},
         {"lb_Info", [](MainSelectForm& s) { return s.lb_Info->widget(); }},
         {"Command1", [](MainSelectForm& s) { return s.Command1->widget(); }},
         {"the window", [](MainSelectForm& s) { return static_cast<QWidget*>(&s); }},
     };
+    // clang-format on
     for (const Where& w : places) {
         SCOPED_TRACE(w.what);
         MainSelectForm& s = start();
@@ -598,6 +606,7 @@ struct SkillHover {
 
 constexpr const char* kHint = "Right click for reserve options and skill stats.";
 
+// clang-format off
 const SkillHover kSkillHovers[] = {
     {1, 0, "Skeleton Mastery", "(Passive) Increases skeleton and revived quality.", nullptr},
     {1, 3, "Golem Mastery",
@@ -614,6 +623,7 @@ const SkillHover kSkillHovers[] = {
     {3, 1, "Dim Vision", "Curse a group of enemies, reducing their vision radius", nullptr},
     {3, 9, "Lower Resist", "Lowers the afflicted resistance to magic.", nullptr},
 };
+// clang-format on
 
 TEST_F(MainSelectTest, TheChosenNecromancerDescribesItsSkillsUnderThePointer) {
     press(control("img_Necromancer", 0));

@@ -127,8 +127,8 @@ TEST_F(NecroWindowTest, ADenOfEvilPointGoesToTheSkillWithoutALevel) {
     const int timerBefore = w.tim_Unavail.remainingMs();
 
     menu(kBone, 0, "mnu_DenOfEvil");
-    EXPECT_EQ(fakes->popups->shown.back().offered,
-              (Offered{"&Reserve Skill Point", "&Use Reserved Point", "-", "&Den Of Evil (Normal)", "-", "&Skill Stats"}));
+    EXPECT_EQ(fakes->popups->shown.back().offered, (Offered{"&Reserve Skill Point", "&Use Reserved Point", "-",
+                                                            "&Den Of Evil (Normal)", "-", "&Skill Stats"}));
     EXPECT_EQ(points(kBone, 0), "1");
     EXPECT_EQ(history().back(), "Den Of Evil: Normal Slvl 1: Teeth");
     EXPECT_EQ(w.lb_SkillsPerLevel->ListIndex(), 2);
@@ -157,6 +157,7 @@ TEST_F(NecroWindowTest, EachQuestWritesItsEntriesAndNamesItsNextDifficulty) {
         const char* entry;
         const char* caption;
     };
+    // clang-format off
     const Step steps[] = {
         // Death of Izual first: its entry is its own whatever came before.
         {kSummon, 0, "mnu_DeathOfIzual", "Izual Quest Point:(1) Normal Slvl 1: Skeleton Mastery", "&Death of Izual (Normal)"},
@@ -172,6 +173,7 @@ TEST_F(NecroWindowTest, EachQuestWritesItsEntriesAndNamesItsNextDifficulty) {
         {kBone, 1, "mnu_DenOfEvil", "Den Of Evil: Nightmare Slvl 2: Bone Armor", "&Den Of Evil (Hell)"},
         {kBone, 1, "mnu_DenOfEvil", "Den Of Evil: Hell Slvl 3: Bone Armor", "&Den Of Evil (Hell)"},
     };
+    // clang-format on
     std::vector<std::string> expected;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.entry);
@@ -196,6 +198,7 @@ TEST_F(NecroWindowTest, QuestItemsAreOfferedWhileTheLevelHasUnlockedMorePoints) 
     shown();
     const std::string den = "&Den Of Evil (Normal)", book = "&Book Of Skill (Normal)",
                       izual = "&Death of Izual (Normal)";
+    // clang-format off
     const struct {
         int level, den, book, izual;
         Offered quests;
@@ -216,6 +219,7 @@ TEST_F(NecroWindowTest, QuestItemsAreOfferedWhileTheLevelHasUnlockedMorePoints) 
         {99, 0, 0, 0, {den, book, izual}},
         {99, 3, 3, 6, {}},  // right after all three were shown
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         atLevel(c.level);
@@ -237,6 +241,7 @@ TEST_F(NecroWindowTest, QuestItemsAreOfferedWhileTheLevelHasUnlockedMorePoints) 
 
 TEST_F(NecroWindowTest, ARefusedQuestPointIsGivenBack) {
     SkillTreeForm& w = shown();
+    // clang-format off
     const struct {
         const char* item;
         int countBefore;
@@ -252,6 +257,7 @@ TEST_F(NecroWindowTest, ARefusedQuestPointIsGivenBack) {
         {"mnu_DeathOfIzual", 4, "&Death of Izual (Hell)"},
         {"mnu_DeathOfIzual", 5, "&Death of Izual (Hell)"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " after " + std::to_string(c.countBefore));
         w.lbl_Reset_Click();

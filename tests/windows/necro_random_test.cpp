@@ -199,10 +199,10 @@ TEST_F(NecroRandomTest, ASkillAtTheCapIsDrawnAgainBeforeTheClick) {
     pass(kBone, 0);                              // at the cap: drawn again
     pass(kBone, 1);                              // Bone Armor 1
     pass(kBone, 1);
-    pass(kBone, 1);                              // Bone Armor 3
-    pass(kBone, 1);                              // at the cap
-    pass(kBone, 0);                              // at the cap
-    pass(kBone, 2);                              // Poison Dagger
+    pass(kBone, 1);  // Bone Armor 3
+    pass(kBone, 1);  // at the cap
+    pass(kBone, 0);  // at the cap
+    pass(kBone, 2);  // Poison Dagger
     shown();
     EXPECT_EQ(history(),
               (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 2: Teeth", "Clvl 4 Slvl 3: Teeth",

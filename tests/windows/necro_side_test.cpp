@@ -53,8 +53,8 @@ TEST_F(NecroWindowTest, ControlsWithoutAHoverOfTheirOwnChangeNothing) {
     hover(label("Label1"));
     // Over the history the pointer is on the list's viewport.
     QWidget* rows = w.lb_SkillsPerLevel->qlist()->viewport();
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), rows->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), rows->mapToGlobal(QPointF(10, 10)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(rows, &move);
     EXPECT_EQ(w.lbl_Description->Caption(), text);
     EXPECT_EQ(w.sh_Outline->Left(), 7930);

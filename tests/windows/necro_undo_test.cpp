@@ -165,6 +165,7 @@ TEST_F(NecroUndoTest, UndoingTheGoldenBirdLevelLowersTheCount) {
 
 TEST_F(NecroUndoTest, AQuestEntryGivesBackItsPointAndKeepsTheLevel) {
     SkillTreeForm& w = shown();
+    // clang-format off
     const struct {
         const char* item;
         int taken;
@@ -179,6 +180,7 @@ TEST_F(NecroUndoTest, AQuestEntryGivesBackItsPointAndKeepsTheLevel) {
         {"mnu_DeathOfIzual", 3, "&Death of Izual (Nightmare)"},
         {"mnu_DeathOfIzual", 6, "&Death of Izual (Hell)"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.taken));
         w.lbl_Reset_Click();
@@ -259,9 +261,10 @@ TEST_F(NecroUndoTest, UndoWalksTheHistoryBackNewestFirst) {
     menu(kSummon, 1, "mnu_DenOfEvil");
     spend(kSummon, 1);
     std::vector<std::string> all = history();
-    ASSERT_EQ(all, (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 2: Teeth", "Clvl 4 Reserved For Later ",
-                                             "Reserved Slvl 1: Amplify Damage", "Den Of Evil: Normal Slvl 1: Raise Skeleton",
-                                             "Clvl 5 Slvl 2: Raise Skeleton"}));
+    ASSERT_EQ(all,
+              (std::vector<std::string>{"Clvl 2 Slvl 1: Teeth", "Clvl 3 Slvl 2: Teeth", "Clvl 4 Reserved For Later ",
+                                        "Reserved Slvl 1: Amplify Damage", "Den Of Evil: Normal Slvl 1: Raise Skeleton",
+                                        "Clvl 5 Slvl 2: Raise Skeleton"}));
     const int levels[] = {4, 4, 4, 3, 2, 1};
     for (int k = 0; k < 6; ++k) {
         undo();
@@ -330,6 +333,7 @@ TEST_F(NecroUndoTest, ASkillLabelThatCannotBeLoweredLeavesThePlanUntouched) {
 
 TEST_F(NecroUndoTest, AnAttributeHistoryThatRunsShortLeavesThePlanUntouched) {
     SkillTreeForm& w = shown();
+    // clang-format off
     const struct {
         const char* what;
         int level;  // of the entry undone
@@ -342,6 +346,7 @@ TEST_F(NecroUndoTest, AnAttributeHistoryThatRunsShortLeavesThePlanUntouched) {
         {"an older one names no attribute", 11, 2, {"1: Strength", "2: Luck", "3: Energy", "4: Energy"}},
         {"the second take-back at a Tome level", 22, 7, {"1: Strength", "2: Strength"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         w.lbl_Reset_Click();

@@ -48,6 +48,7 @@ struct NecroSkill {
 };
 
 inline const std::vector<NecroSkill>& necroSkills() {
+    // clang-format off
     static const std::vector<NecroSkill> skills = {
         {kSummon, 0, "Skeleton Mastery", 1, {}, 1575, 390, "(Passive) Increases skeleton and revived quality."},
         {kSummon, 1, "Raise Skeleton", 1, {}, 3210, 390,
@@ -124,6 +125,7 @@ inline const std::vector<NecroSkill>& necroSkills() {
           {8, "Not available yet, you must have at least one skill point in Decrepify"}},
          7950, 4530, "Lowers the afflicted resistance to magic."},
     };
+    // clang-format on
     return skills;
 }
 

@@ -240,6 +240,7 @@ TEST_F(NecroWindowTest, AReservedPointAtATomeLevelAddsNoTomePoints) {
 
 TEST_F(NecroWindowTest, GoldenBirdIsCountedAtItsLevels) {
     shown();
+    // clang-format off
     const struct {
         int level, birds;
     } cases[] = {{20, 1}, {38, 2}, {48, 3}};
@@ -265,9 +266,12 @@ TEST_F(NecroWindowTest, RowCaptionsFollowTheLevelAfterEveryChange) {
                 << r.name << " at level " << level();
         EXPECT_EQ(rowColour("lbl_Level1"), kPale);
     };
+    // clang-format on
     for (int k = 0; k < 31; ++k) {
-        if (k % 2) spend(kBone, 1);  // Bone Armor takes up to 20
-        else click(*w.lbl_ReserveButton);
+        if (k % 2)
+            spend(kBone, 1);  // Bone Armor takes up to 20
+        else
+            click(*w.lbl_ReserveButton);
         expectRows();
     }
     while (w.lb_SkillsPerLevel->ListCount() > 0) {

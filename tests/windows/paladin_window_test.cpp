@@ -68,6 +68,7 @@ TEST_F(PaladinWindow, SanctuaryAtLevelTwentyFourAndTwenty) {
 }
 
 TEST_F(PaladinWindow, WithBothPrerequisitesMissingTheFirstIsNamed) {
+    // clang-format off
     const std::pair<std::pair<int, int>, const char*> cases[] = {
         {{COM, 8}, "Charge"}, {{COM, 9}, "Blessed Hammer"}, {{DEF, 6}, "Defiance"}, {{OFF, 7}, "Thorns"}};
     for (const auto& [skill, named] : cases) {
@@ -86,10 +87,11 @@ TEST_F(PaladinWindow, UndoFindsTheSkillByItsFullName) {
         int tree, index;
         int levelUps;
     };
+    // clang-format on
     // Holy Freeze is not taken for Holy Fire, Holy Shield not for Holy Bolt,
     // Resist Lightning not for Resist Fire.
-    const Case cases[] = {{OFF, 5, 30}, {OFF, 1, 30}, {COM, 0, 0}, {COM, 8, 30}, {COM, 2, 30}, {DEF, 5, 30},
-                          {DEF, 9, 40}};
+    const Case cases[] = {{OFF, 5, 30}, {OFF, 1, 30}, {COM, 0, 0}, {COM, 8, 30},
+                          {COM, 2, 30}, {DEF, 5, 30}, {DEF, 9, 40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.tree, c.index));
         fresh();
@@ -188,15 +190,15 @@ class PaladinPlan : public testing::SavedPlanTest<PaladinWindow> {};
 
 TEST_F(PaladinPlan, SavedAndReadBackGivesTheSameFile) {
     shown();
-    clicks(OFF, 0, 5);                // Might, level 6
-    clicks(OFF, 1, 1);                // Holy Fire, level 7
-    misc().LevelUps = 16;             // on to level 17
-    click(pic(OFF, 5));               // Holy Freeze, level 18
-    click(pic(COM, 0));               // Sacrafice, level 19
-    menu(COM, 0, "mnu_DenOfEvil");    // Sacrafice again, a quest point
-    reserve(1);                       // level 20, kept
-    menu(DEF, 5, "mnu_UseReserve");   // Resist Lightning
-    reserve(2);                       // level 22, two kept
+    clicks(OFF, 0, 5);               // Might, level 6
+    clicks(OFF, 1, 1);               // Holy Fire, level 7
+    misc().LevelUps = 16;            // on to level 17
+    click(pic(OFF, 5));              // Holy Freeze, level 18
+    click(pic(COM, 0));              // Sacrafice, level 19
+    menu(COM, 0, "mnu_DenOfEvil");   // Sacrafice again, a quest point
+    reserve(1);                      // level 20, kept
+    menu(DEF, 5, "mnu_UseReserve");  // Resist Lightning
+    reserve(2);                      // level 22, two kept
     allocate({Attribute::Energy, Attribute::Vitality, Attribute::Vitality});
     const std::string p = path("paladin.txt");
     ASSERT_TRUE(SaveCharacter(p));

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Plan", "bone\r\nClass: Necromancer\r\nLevel: 3\r\nClvl 2 Slvl 1: Teeth\r\n", true, "Necromancer"},
         LookCase{"EmptyPlanNote", "No Skills selected, Empty character\r\n\r\nx\r\nClass: Amazon\r\nLevel: 1\r\n", true,
                  "Amazon"},
-        LookCase{"Empty", "", false, ""},
-        LookCase{"NoMarkers", "hello\r\nworld\r\n", false, ""},
+        LookCase{"Empty", "", false, ""}, LookCase{"NoMarkers", "hello\r\nworld\r\n", false, ""},
         LookCase{"OnlyClass", "Class: Amazon\r\n", false, "Amazon"},
         LookCase{"ThreeMarkerLines", "Class: Amazon\r\nLevel: 3\r\nLevel: 4\r\n", false, "Amazon"},
         LookCase{"NoBlankAfterColon", "Class:Amazon\r\nLevel: 3\r\n", true, "Amazon"},
@@ -132,7 +131,8 @@ protected:
     QTemporaryDir dir;
 };
 
-const std::string kBone = "bone\r\nClass: Necromancer\r\nLevel: 3\r\nClvl 2 Slvl 1: Teeth\r\nClvl 3 Slvl 1: Bone Armor\r\n";
+const std::string kBone =
+    "bone\r\nClass: Necromancer\r\nLevel: 3\r\nClvl 2 Slvl 1: Teeth\r\nClvl 3 Slvl 1: Bone Armor\r\n";
 const std::string kOther = "other\r\nClass: Necromancer\r\nLevel: 2\r\nClvl 2 Slvl 1: Corpse Explosion\r\n";
 
 TEST_F(PlanDrop, APlanOpensAndTheStartWindowCloses) {
@@ -162,7 +162,8 @@ TEST_F(PlanDrop, TwoPlansWarnThenTheFirstOpens) {
     const std::string b = file("b.txt", kOther);
     drop({a, b});
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Only one file can be dropped at a time.\r\nOnly the first file accepted will be loaded.");
+    EXPECT_EQ(boxes()[0].text,
+              "Only one file can be dropped at a time.\r\nOnly the first file accepted will be loaded.");
     EXPECT_EQ(boxes()[0].title, "Drag and Drop Error");
     EXPECT_EQ(boxes()[0].buttons, ui::vbOKOnly);
     ASSERT_TRUE(ui::Forms::isLoaded("frm_NecroSkill"));
@@ -176,7 +177,9 @@ TEST_F(PlanDrop, AFileThatIsNoPlanIsRefusedAndNothingChanges) {
         const char* name;
         std::string bytes;
     };
-    const Case cases[] = {{"empty.txt", ""}, {"notes.txt", "just words\r\n"}, {"half.txt", "Class: Necromancer\r\n"},
+    const Case cases[] = {{"empty.txt", ""},
+                          {"notes.txt", "just words\r\n"},
+                          {"half.txt", "Class: Necromancer\r\n"},
                           {"lf.txt", "bone\nClass: Necromancer\nLevel: 3\n"}};
     for (const Case& c : cases) {
         fakes->messages->shown.clear();
@@ -202,11 +205,13 @@ TEST_F(PlanDrop, AFileThatIsNoPlanIsRefusedAndNothingChanges) {
 }
 
 TEST_F(PlanDrop, APlanTheReaderRefusesLeavesTheStartWindow) {
+    // clang-format off
     const std::pair<const char*, std::string> cases[] = {
         {"levels.txt", "x\r\nLevel: 3\r\nLevel: 4\r\n"},                  // passes with no class
         {"druid.txt", "x\r\nClass: Druid\r\nLevel: 3\r\n"},               // a class of no window
         {"huge.txt", "x\r\nClass: Necromancer\r\nLevel: 3\r\n" + std::string(1100000, 'a')},
     };
+    // clang-format on
     for (const auto& [name, bytes] : cases) {
         fakes->messages->shown.clear();
         drop({file(name, bytes)});

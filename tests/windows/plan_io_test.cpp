@@ -53,13 +53,13 @@ protected:
     // A plan with every kind of history entry and some allocations.
     void buildRichPlan() {
         for (int k = 0; k < 3; ++k) click(skill("img_NecroBonePoison", 0));  // Teeth 1..3, level 4
-        menu("img_NecroBonePoison", 0, "mnu_DenOfEvil");                    // quest point at level 4
-        menu("img_NecroSummon", 1, "mnu_ReservePoint");                     // level 5, kept
-        menu("img_NecroSummon", 1, "mnu_UseReserve");                       // spent on Raise Skeleton
-        for (int k = 0; k < 20; ++k) click(skill("img_NecroCurse", 0));    // up to level 24 and beyond
+        menu("img_NecroBonePoison", 0, "mnu_DenOfEvil");                     // quest point at level 4
+        menu("img_NecroSummon", 1, "mnu_ReservePoint");                      // level 5, kept
+        menu("img_NecroSummon", 1, "mnu_UseReserve");                        // spent on Raise Skeleton
+        for (int k = 0; k < 20; ++k) click(skill("img_NecroCurse", 0));      // up to level 24 and beyond
         menu("img_NecroBonePoison", 1, "mnu_DeathOfIzual");
         menu("img_NecroBonePoison", 1, "mnu_BookOfSkill");
-        menu("img_NecroSummon", 0, "mnu_ReservePoint");                     // one left in reserve
+        menu("img_NecroSummon", 0, "mnu_ReservePoint");  // one left in reserve
         AttributeForm& d = frm_AtrributePoints();
         for (int k = 0; k < 7; ++k) testing::press(*d.img_Vitality);
         for (int k = 0; k < 4; ++k) testing::press(*d.img_Energy);
@@ -233,16 +233,15 @@ TEST_P(PlanRefusals, RefusedWithAMessageAndNothingChanged) {
 }
 
 const std::string kHead = "x\r\nClass: Necromancer\r\n";
-INSTANTIATE_TEST_SUITE_P(
-    Files, PlanRefusals,
-    ::testing::Values(Refusal{"Empty", ""}, Refusal{"NoClass", "hello\r\nworld\r\n"},
-                      Refusal{"LevelNotANumber", kHead + "Level: many\r\n"},
-                      Refusal{"LevelTooBig", kHead + "Level: 40000\r\n"},
-                      Refusal{"LevelBelowOne", kHead + "Level: 0\r\n"},
-                      Refusal{"ReserveNotANumber", kHead + "Level: 5\r\nPoints In Reserve: x\r\n"},
-                      Refusal{"TooLarge", kHead + std::string(1024 * 1024, 'a')},
-                      Refusal{"ClassNotBuilt", "x\r\nClass: Paladin\r\nLevel: 5\r\n"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, PlanRefusals,
+                         ::testing::Values(Refusal{"Empty", ""}, Refusal{"NoClass", "hello\r\nworld\r\n"},
+                                           Refusal{"LevelNotANumber", kHead + "Level: many\r\n"},
+                                           Refusal{"LevelTooBig", kHead + "Level: 40000\r\n"},
+                                           Refusal{"LevelBelowOne", kHead + "Level: 0\r\n"},
+                                           Refusal{"ReserveNotANumber", kHead + "Level: 5\r\nPoints In Reserve: x\r\n"},
+                                           Refusal{"TooLarge", kHead + std::string(1024 * 1024, 'a')},
+                                           Refusal{"ClassNotBuilt", "x\r\nClass: Paladin\r\nLevel: 5\r\n"}),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(PlanFiles, UnreadableFileIsRefused) {
     EXPECT_FALSE(LoadCharacter(path("nowhere.txt")));
@@ -264,8 +263,9 @@ TEST_F(PlanFiles, OpeningReplacesAPlanStillOpen) {
 }
 
 TEST_F(PlanFiles, AReadPlanEndsWithItsLastAttributeEntrySelectedAndInView) {
-    std::string bytes = "long\r\nClass: Necromancer\r\nLevel: 61\r\n"
-                        "Points In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+    std::string bytes =
+        "long\r\nClass: Necromancer\r\nLevel: 61\r\n"
+        "Points In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
     for (int i = 2; i <= 61; ++i) bytes += "Clvl " + std::to_string(i) + " Slvl 1: Teeth\r\n";
     for (int i = 1; i <= 60; ++i) bytes += "     " + std::to_string(i) + ": Energy\r\n";
     const std::string p = path("long.txt");
@@ -315,11 +315,11 @@ namespace {
 TEST_F(PlanFiles, AmazonPlanRoundTrips) {
     auto& w = ui::Forms::get<SkillTreeForm>("frm_AmazonSkill");
     w.Show();
-    for (int k = 0; k < 6; ++k) testing::click(w.get<ui::Picture>("img_AmazonJS", 0));   // Jab
-    testing::click(w.get<ui::Picture>("img_AmazonBC", 0));                               // Magic Arrow
-    testing::click(w.get<ui::Picture>("img_AmazonBC", 3));                               // Multi-Shot Arrow
+    for (int k = 0; k < 6; ++k) testing::click(w.get<ui::Picture>("img_AmazonJS", 0));  // Jab
+    testing::click(w.get<ui::Picture>("img_AmazonBC", 0));                              // Magic Arrow
+    testing::click(w.get<ui::Picture>("img_AmazonBC", 3));                              // Multi-Shot Arrow
     fakes->popups->picks.push_back("mnu_DenOfEvil");
-    testing::rightPress(w.get<ui::Picture>("img_AmazonPM", 2));                          // Dodge, a quest point
+    testing::rightPress(w.get<ui::Picture>("img_AmazonPM", 2));  // Dodge, a quest point
     testing::press(*frm_AtrributePoints().img_Dexterity);
     const std::string p = path("amazon.txt");
     ASSERT_TRUE(SaveCharacter(p));

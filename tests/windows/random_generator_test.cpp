@@ -71,8 +71,10 @@ protected:
     void type(const std::string& keys) {
         QWidget* box = dialog().txt_Level->widget();
         for (char c : keys) {
-            int qtKey = c == '-' ? Qt::Key_Minus : c == '.' ? Qt::Key_Period
-                      : (c >= '0' && c <= '9') ? Qt::Key_0 + (c - '0') : Qt::Key_A + (c - 'a');
+            int qtKey = c == '-'                 ? Qt::Key_Minus
+                        : c == '.'               ? Qt::Key_Period
+                        : (c >= '0' && c <= '9') ? Qt::Key_0 + (c - '0')
+                                                 : Qt::Key_A + (c - 'a');
             key(box, qtKey, QString(QChar(c)));
         }
     }
@@ -166,11 +168,13 @@ TEST_F(RandomGeneratorTest, TreeBoxRulesKeepTheAllowedTreesInOrder) {
         const char* trees;
         bool all;
     };
+    // clang-format off
     const Step steps[] = {
         {"2", "2", false},  {"1", "12", false}, {"3", "123", false}, {"2", "13", false},
         {"1", "3", false},  {"3", "123", true}, {"3", "3", false},   {"3", "123", true},
         {"1", "1", false},  {"3", "13", false}, {"All", "123", true},
     };
+    // clang-format on
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string("click ") + s.box + " -> " + s.trees);
         toggle(std::string(s.box) == "All" ? *d.chb_All : d.treeBox(s.box[0] - '0'));
@@ -205,6 +209,7 @@ TEST_F(RandomGeneratorTest, TreeCaptionsFollowTheSelectedClassAndKeepTheChecks) 
         ui::OptionButton* RandomGeneratorForm::*option;
         std::array<const char*, 3> captions;
     };
+    // clang-format off
     const Row rows[] = {
         {&RandomGeneratorForm::opt_Amazon, {"Javalin and Spear", "Passive and Magic", "Bow and Crossbow"}},
         {&RandomGeneratorForm::opt_Barbarian, {"Combat Masteries", "Warcries", "Combat Skills"}},
@@ -213,6 +218,7 @@ TEST_F(RandomGeneratorTest, TreeCaptionsFollowTheSelectedClassAndKeepTheChecks) 
         {&RandomGeneratorForm::opt_Sorceress, {"Fire Skills", "Lightning Skills", "Cold Skills"}},
         {&RandomGeneratorForm::opt_Random, {"Tree 1", "Tree 2", "Tree 3"}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE((d.*r.option)->Caption());
         click(*d.lbl_CharacterTab);
@@ -247,10 +253,12 @@ TEST_F(RandomGeneratorTest, TheKeyCheckRefusesWhatIsNotALevelAsItIsTyped) {
         int refusedAt;  // 1-based key whose release is refused; 0: none
         const char* after;
     };
+    // clang-format off
     const Case cases[] = {
         {"100", 3, "0"}, {"-", 1, "0"},    {"a", 1, "0"},      {"5a", 2, "0"}, {"99.5", 4, "0"},
         {"99", 0, "99"}, {"12.", 0, "12."}, {"12.5", 0, "12.5"}, {"0", 0, "0"},  {"7", 0, "7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         RandomGeneratorForm& d = open();
@@ -306,8 +314,8 @@ TEST_F(RandomGeneratorTest, GenerateRefusesALevelBoxThatIsNoLevel) {
 }
 
 TEST_F(RandomGeneratorTest, GenerateRoundsHalvesToEven) {
-    const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14}, {"12.", 12},  {"99.4", 99},
-                                                 {"40", 40},   {" 7 ", 7},   {"+8", 8},    {"0.5", 0}};
+    const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14}, {"12.", 12}, {"99.4", 99},
+                                                 {"40", 40},   {" 7 ", 7},   {"+8", 8},   {"0.5", 0}};
     for (const auto& [text, level] : cases) {
         SCOPED_TRACE(text);
         RandomGeneratorForm& d = open();
@@ -328,12 +336,14 @@ TEST_F(RandomGeneratorTest, GenerateRoundsHalvesToEven) {
 // ---- draws ----
 
 TEST_F(RandomGeneratorTest, BandsOfTheClassRoll) {
+    // clang-format off
     const std::pair<int, CharClass> rolls[] = {
         {1, CharClass::Amazon},      {199, CharClass::Amazon},      {200, CharClass::Barbarian},
         {399, CharClass::Barbarian}, {400, CharClass::Necromancer}, {599, CharClass::Necromancer},
         {600, CharClass::Paladin},   {799, CharClass::Paladin},     {800, CharClass::Sorceress},
         {1000, CharClass::Sorceress},
     };
+    // clang-format on
     for (const auto& [roll, cls] : rolls) EXPECT_EQ(classOfRoll(roll), cls) << roll;
     EXPECT_EQ(classRollOfDraw(0.0), 1);
     EXPECT_EQ(classRollOfDraw(0.9999999), 1000);
@@ -342,11 +352,13 @@ TEST_F(RandomGeneratorTest, BandsOfTheClassRoll) {
 }
 
 TEST_F(RandomGeneratorTest, TheClassDrawAtTheBandEdges) {
+    // clang-format off
     const std::pair<double, const char*> draws[] = {
         {0.0, "Amazon"},         {0.1985, "Amazon"},      {0.1995, "Barbarian"}, {0.3985, "Barbarian"},
         {0.3995, "Necromancer"}, {0.5985, "Necromancer"}, {0.5995, "Paladin"},   {0.7985, "Paladin"},
         {0.7995, "Sorceress"},   {0.9995, "Sorceress"},
     };
+    // clang-format on
     for (const auto& [r, cls] : draws) {
         SCOPED_TRACE(r);
         RandomGeneratorForm& d = open();
@@ -369,12 +381,14 @@ TEST_F(RandomGeneratorTest, TheLevelDrawSkipsLevelsBelowTwelve) {
         std::vector<double> levelDraws;
         int level;
     };
+    // clang-format off
     const Case cases[] = {
         {{0.112}, 12},                 // 12.09
         {{0.0, 0.05, 0.11, 0.112}, 12},  // 1, 5 and 11 are drawn again
         {{0.9999}, 99},
         {{0.5}, 50},
     };
+    // clang-format on
     for (const Case& c : cases) {
         RandomGeneratorForm& d = open();
         fakes->messages->shown.clear();
@@ -577,6 +591,7 @@ TEST_F(RandomGeneratorTest, CancelAndEscGoBackToTheStartWindowAndChangeNoRequest
         const char* what;
         std::function<void(RandomGeneratorForm&)> leave;
     };
+    // clang-format off
     const Way ways[] = {
         {"Cancel", [](RandomGeneratorForm& d) { click(*d.lbl_Cancel); }},
         {"Esc in the level box", [](RandomGeneratorForm& d) { key(d.txt_Level->widget(), Qt::Key_Escape); }},
@@ -584,6 +599,7 @@ TEST_F(RandomGeneratorTest, CancelAndEscGoBackToTheStartWindowAndChangeNoRequest
         {"Esc in a check box", [](RandomGeneratorForm& d) { key(d.chb_All->widget(), Qt::Key_Escape); }},
         {"Esc in the dialog", [](RandomGeneratorForm& d) { key(&d, Qt::Key_Escape); }},
     };
+    // clang-format on
     for (const Way& w : ways) {
         SCOPED_TRACE(w.what);
         RandomGeneratorForm& d = open();
@@ -606,12 +622,14 @@ TEST_F(RandomGeneratorTest, EnterGeneratesOnceFromEveryControlThatTakesKeys) {
         const char* what;
         std::function<QWidget*(RandomGeneratorForm&)> widget;
     };
+    // clang-format off
     const Where places[] = {
         {"level box", [](RandomGeneratorForm& d) { return d.txt_Level->widget(); }},
         {"option", [](RandomGeneratorForm& d) { return d.opt_Sorceress->widget(); }},
         {"check box", [](RandomGeneratorForm& d) { return d.chb_Tree1->widget(); }},
         {"dialog", [](RandomGeneratorForm& d) { return static_cast<QWidget*>(&d); }},
     };
+    // clang-format on
     for (const Where& p : places) {
         SCOPED_TRACE(p.what);
         RandomGeneratorForm& d = open();

@@ -69,8 +69,8 @@ TEST_F(AttributeDialogTest, NecromancerAtLevelTwoPutsFivePointsIntoVitality) {
     for (int i = 0; i < 5; ++i) press(*d.img_Vitality);
 
     EXPECT_EQ(d.lbl_Vitality->Caption(), "20");
-    EXPECT_EQ(entries(d), (std::vector<std::string>{"1: Vitality", "2: Vitality", "3: Vitality", "4: Vitality",
-                                                    "5: Vitality"}));
+    EXPECT_EQ(entries(d),
+              (std::vector<std::string>{"1: Vitality", "2: Vitality", "3: Vitality", "4: Vitality", "5: Vitality"}));
     EXPECT_EQ(d.lb_Attributes->ListIndex(), 4) << "the newest entry is selected";
     EXPECT_EQ(d.lbl_Points->Caption(), "Attribute Points - 0");
     EXPECT_EQ(buttonsVisible(d), kAllHidden);
@@ -340,6 +340,7 @@ struct BaseCase {
 };
 
 TEST_F(AttributeDialogTest, CreationWritesTheLoadedClassesBaseValues) {
+    // clang-format off
     const BaseCase cases[] = {
         {CharClass::Amazon, {"20", "25", "20", "15"}, {"50", "84", "15"}},
         {CharClass::Barbarian, {"30", "20", "25", "10"}, {"55", "91", "10"}},
@@ -347,6 +348,7 @@ TEST_F(AttributeDialogTest, CreationWritesTheLoadedClassesBaseValues) {
         {CharClass::Paladin, {"25", "20", "25", "15"}, {"55", "89", "15"}},
         {CharClass::Sorceress, {"10", "25", "10", "35"}, {"40", "74", "35"}},
     };
+    // clang-format on
     for (const BaseCase& c : cases) {
         ui::Forms::unloadAll();
         flushDeletes();
@@ -367,6 +369,7 @@ TEST_F(AttributeDialogTest, WithTwoClassWindowsTheFirstOfTheAttributeOrderDecide
     struct Pair {
         CharClass first, second, decides;
     };
+    // clang-format off
     const Pair pairs[] = {
         {CharClass::Necromancer, CharClass::Amazon, CharClass::Amazon},
         {CharClass::Sorceress, CharClass::Paladin, CharClass::Paladin},
@@ -375,6 +378,7 @@ TEST_F(AttributeDialogTest, WithTwoClassWindowsTheFirstOfTheAttributeOrderDecide
         {CharClass::Sorceress, CharClass::Barbarian, CharClass::Barbarian},
         {CharClass::Barbarian, CharClass::Amazon, CharClass::Amazon},
     };
+    // clang-format on
     for (const Pair& p : pairs) {
         // Loaded in both orders: the order of asking decides, not of loading.
         for (bool swap : {false, true}) {

@@ -29,6 +29,7 @@ struct RecordedClick {
     std::string denCaption, bookCaption, izualCaption;
 };
 
+// clang-format off
 inline constexpr ui::ControlSpec kDoubleControls[] = {
     {.name = "lb_SkillsPerLevel", .kind = ui::Kind::ListBox, .left = 9000, .top = 600, .width = 2400, .height = 3000},
     {.name = "lbl_CharLevel", .left = 9000, .top = 3700, .width = 2400, .height = 255, .caption = "Level 1",
@@ -57,6 +58,7 @@ inline constexpr ui::ControlSpec kDoubleControls[] = {
     {.name = "lbl_Level30", .left = 100, .top = 6100, .width = 1200, .height = 255, .caption = "[  Level 30  ]",
      .fore = ui::kWhite},
 };
+// clang-format on
 
 class ClassWindowDouble : public ClassWindow {
 public:

@@ -60,6 +60,7 @@ TEST_F(RulesWindowTest, TheTwoOrdersOfTheLoadedClassWindow) {
     struct Pair {
         C a, b, milestones, attributes;
     };
+    // clang-format off
     const Pair pairs[] = {
         {C::Amazon, C::Necromancer, C::Necromancer, C::Amazon},
         {C::Necromancer, C::Amazon, C::Necromancer, C::Amazon},
@@ -69,6 +70,7 @@ TEST_F(RulesWindowTest, TheTwoOrdersOfTheLoadedClassWindow) {
         {C::Sorceress, C::Necromancer, C::Necromancer, C::Necromancer},
         {C::Amazon, C::Sorceress, C::Sorceress, C::Amazon},
     };
+    // clang-format on
     for (const Pair& p : pairs) {
         ui::Forms::unloadAll();
         load(p.a);
@@ -165,8 +167,7 @@ TEST_F(RulesWindowTest, ReserveMenuOffersEveryItemAtCreation) {
     EXPECT_EQ(fakes->popups->shown[0].menu, "mnu_ReserveMenu");
     EXPECT_EQ(fakes->popups->shown[0].offered,
               (std::vector<std::string>{"&Reserve Skill Point", "&Use Reserved Point", "-", "&Den Of Evil (Normal)",
-                                        "&Book Of Skill (Normal)", "&Death of Izual (Normal)", "-",
-                                        "&Skill Stats"}));
+                                        "&Book Of Skill (Normal)", "&Death of Izual (Normal)", "-", "&Skill Stats"}));
 }
 
 // ---- Reserve Skill Point ----
@@ -293,6 +294,7 @@ struct CodeTarget {
     int tree;
 };
 
+// clang-format off
 const CodeTarget kTargets[] = {
     {"NecroSummon", C::Necromancer, 1}, {"NecroBone", C::Necromancer, 2}, {"NecroCurse", C::Necromancer, 3},
     {"AmazonJS", C::Amazon, 1},         {"AmazonPM", C::Amazon, 2},       {"AmazonBC", C::Amazon, 3},
@@ -300,6 +302,7 @@ const CodeTarget kTargets[] = {
     {"PaladinOff", C::Paladin, 1},      {"PaladinCom", C::Paladin, 2},    {"PaladinDef", C::Paladin, 3},
     {"SorcFire", C::Sorceress, 1},      {"SorcLight", C::Sorceress, 2},   {"SorcCold", C::Sorceress, 3},
 };
+// clang-format on
 
 TEST_F(RulesWindowTest, UseReservedPointReplaysTheClickTheTreeCodeNames) {
     for (C c : kAllClasses) load(c);
@@ -352,6 +355,7 @@ struct QuestRun {
     std::vector<std::string> captions;
 };
 
+// clang-format off
 const QuestRun kQuestRuns[] = {
     {Quest::DenOfEvil, "mnu_DenOfEvil", {"&Den Of Evil (Nightmare)", "&Den Of Evil (Hell)", "&Den Of Evil (Hell)"}},
     {Quest::BookOfSkill,
@@ -362,6 +366,7 @@ const QuestRun kQuestRuns[] = {
      {"&Death of Izual (Normal)", "&Death of Izual (Nightmare)", "&Death of Izual (Nightmare)",
       "&Death of Izual (Hell)", "&Death of Izual (Hell)", "&Death of Izual (Hell)"}},
 };
+// clang-format on
 
 TEST_F(RulesWindowTest, QuestPointsCountMarkPendingRenameAndReplayTheClick) {
     ClassWindowDouble& w = load(C::Necromancer);
@@ -479,6 +484,7 @@ TEST_F(RulesWindowTest, RestoredQuestCaptionsFollowTheCount) {
         int count;
         const char* caption;  // nullptr: left as it was
     };
+    // clang-format off
     const Case cases[] = {
         {Quest::DenOfEvil, 0, "&Den Of Evil (Normal)"},       {Quest::DenOfEvil, 1, "&Den Of Evil (Nightmare)"},
         {Quest::DenOfEvil, 2, "&Den Of Evil (Hell)"},         {Quest::DenOfEvil, 3, nullptr},
@@ -490,6 +496,7 @@ TEST_F(RulesWindowTest, RestoredQuestCaptionsFollowTheCount) {
         {Quest::DeathOfIzual, 4, "&Death of Izual (Hell)"},   {Quest::DeathOfIzual, 5, "&Death of Izual (Hell)"},
         {Quest::DeathOfIzual, 6, nullptr},                    {Quest::DeathOfIzual, -1, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ui::MenuItem& item = frm_Menu().item(questInfo(c.q).menuItem);
         item.setCaption("as before");
@@ -505,12 +512,14 @@ TEST_F(RulesWindowTest, LinkItemsOpenTheirAddresses) {
         const char* item;
         const char* address;
     };
+    // clang-format off
     const Link linksTable[] = {
         {"mnu_FenmarchEmail", links::kCreatorMail},   {"mnu_FenmarchWeb", links::kCreatorSite},
         {"mnu_QuorrelEmail", links::kRedesignerMail}, {"mnu_QuorrelSite", links::kRedesignerSite},
         {"mnu_Emberwatch", links::kGameMakerSite},    {"mnu_Gloamreach", links::kNetworkSite},
         {"mnu_Yarrowby", links::kFanSite},            {"mnu_Stockade", links::kRedesignerSite},
     };
+    // clang-format on
     std::set<std::string> distinct;
     for (const Link& l : linksTable) {
         fakes->links->opened.clear();
@@ -585,6 +594,7 @@ TEST_F(RulesWindowTest, RowCaptionsAreColouredFromTheLevel) {
         int level;
         std::vector<std::uint32_t> colours;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {kWhite, kWhite, kWhite, kWhite, kWhite}},  {4, {kWhite, kWhite, kWhite, kWhite, kWhite}},
         {5, {kOpen, kWhite, kWhite, kWhite, kWhite}},   {10, {kOpen, kWhite, kWhite, kWhite, kWhite}},
@@ -594,6 +604,7 @@ TEST_F(RulesWindowTest, RowCaptionsAreColouredFromTheLevel) {
         {29, {kOpen, kOpen, kOpen, kOpen, kOpen}},      {30, {kOpen, kOpen, kOpen, kOpen, kOpen}},
         {99, {kOpen, kOpen, kOpen, kOpen, kOpen}},
     };
+    // clang-format on
     constexpr std::uint32_t kStale = 0x123456;
     for (const Case& c : cases) {
         for (ui::Label* l : w.rowCaptions) l->setForeColor(kStale);
@@ -622,10 +633,12 @@ TEST_F(RulesWindowTest, GoldenBirdCountIsAssignedWithItsNotice) {
         int level, before, after;
         bool notice;
     };
+    // clang-format off
     const Case cases[] = {
         {20, 0, 1, true}, {20, 1, 1, true}, {38, 0, 2, true}, {38, 3, 2, true}, {48, 1, 3, true},
         {48, 3, 3, true}, {19, 0, 0, false}, {21, 1, 1, false}, {37, 1, 1, false}, {49, 3, 3, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         w.lbl_UnAvail->setVisible(false);
         w.lbl_UnAvail->setCaption("");
@@ -731,6 +744,7 @@ TEST_F(RulesWindowTest, QuestAnnouncementsWithTheirCountConditions) {
     const char* iz1 = "Death of Izual (Normal) quest skill point is now available.  Right click to use.";
     const char* iz2 = "Death of Izual (Nightmare) quest skill point is now available.  Right click to use.";
     const char* iz3 = "Death of Izual (Hell) quest skill point is now available.  Right click to use.";
+    // clang-format off
     const Case cases[] = {
         {3, 0, 0, 0, den1},    {3, 1, 0, 0, nullptr},  {3, 0, 2, 5, den1},
         {25, 1, 0, 0, den2},   {25, 0, 0, 0, nullptr}, {25, 2, 0, 0, nullptr},
@@ -743,6 +757,7 @@ TEST_F(RulesWindowTest, QuestAnnouncementsWithTheirCountConditions) {
         {59, 0, 0, 4, iz3},    {59, 0, 0, 5, iz3},     {59, 0, 0, 3, nullptr}, {59, 0, 0, 6, nullptr},
         {23, 0, 0, 0, nullptr}, {2, 0, 0, 0, nullptr}, {4, 0, 0, 0, nullptr},  {60, 0, 0, 4, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         w.lbl_UnAvail->setCaption("untouched");
         w.lbl_UnAvail->setVisible(false);
@@ -805,10 +820,12 @@ TEST_F(RulesWindowTest, WithTwoClassWindowsOnlyTheFirstOfTheMilestoneOrderChange
     struct Pair {
         C first, second;  // first in the order Necromancer, Sorceress, Paladin, Barbarian, Amazon
     };
+    // clang-format off
     const Pair pairs[] = {
         {C::Necromancer, C::Amazon}, {C::Sorceress, C::Amazon},      {C::Paladin, C::Barbarian},
         {C::Barbarian, C::Amazon},   {C::Necromancer, C::Sorceress}, {C::Sorceress, C::Paladin},
     };
+    // clang-format on
     for (const Pair& p : pairs) {
         ui::Forms::unloadAll();
         flushDeletes();

@@ -62,7 +62,7 @@ TEST_F(SorceressWindow, ConnectorsAreControlsOfTheWindow) {
 // Refusals.
 
 TEST_F(SorceressWindow, InfernoOpensWhileLevelSixIsBeingReached) {
-    win();  // its load starts the plan at level 1
+    win();                // its load starts the plan at level 1
     misc().LevelUps = 3;  // level 4
     click(pic(FIRE, 2));
     EXPECT_EQ(notice(), "Not available yet, you must be character level 6 first (or just getting level 6).");
@@ -100,7 +100,7 @@ TEST_F(SorceressWindow, MasteriesNeedOnlyTheirRow) {
 }
 
 TEST_F(SorceressWindow, EnergyShieldWithoutTeleportNamesTeleportWhateverChainLightningHolds) {
-    win();  // its load starts the plan at level 1
+    win();                 // its load starts the plan at level 1
     misc().LevelUps = 23;  // level 24
     for (const char* chain : {"0", "4"}) {
         pts(LIGHT, 5).setCaption(chain);
@@ -153,7 +153,8 @@ TEST_F(SorceressWindow, UndoAndThePlanReaderTestHerNamesInOneOrder) {
     for (int i = 0; i < 10; ++i) want.emplace_back(3, i);
     EXPECT_EQ(order, want);
     std::vector<std::pair<int, int>> reader;
-    for (const SkillNameTest& t : planSkillNames(CharClass::Sorceress).tests) reader.emplace_back(t.treeNumber, t.index);
+    for (const SkillNameTest& t : planSkillNames(CharClass::Sorceress).tests)
+        reader.emplace_back(t.treeNumber, t.index);
     EXPECT_EQ(reader, want);
 }
 
@@ -220,11 +221,11 @@ TEST_F(SorceressWindow, APlanSavedAndReadBackGivesTheSameFile) {
     for (auto [tree, index] : {std::pair{LIGHT, 0}, std::pair{LIGHT, 4}, std::pair{LIGHT, 5}, std::pair{LIGHT, 9},
                                std::pair{LIGHT, 1}, std::pair{LIGHT, 3}, std::pair{COLD, 2}, std::pair{LIGHT, 7}})
         menu(tree, index, "mnu_UseReserve");
-    clicks(LIGHT, 9, 2);                   // Lightning Mastery as level points
-    click(pic(LIGHT, 4));                  // and Lightning
-    menu(COLD, 2, "mnu_DenOfEvil");        // Frost Nova
-    menu(LIGHT, 3, "mnu_BookOfSkill");     // Nova
-    menu(LIGHT, 9, "mnu_DeathOfIzual");    // Lightning Mastery
+    clicks(LIGHT, 9, 2);                 // Lightning Mastery as level points
+    click(pic(LIGHT, 4));                // and Lightning
+    menu(COLD, 2, "mnu_DenOfEvil");      // Frost Nova
+    menu(LIGHT, 3, "mnu_BookOfSkill");   // Nova
+    menu(LIGHT, 9, "mnu_DeathOfIzual");  // Lightning Mastery
     allocate({Attribute::Energy, Attribute::Energy, Attribute::Vitality});
     ASSERT_EQ(pts(LIGHT, 9).Caption(), "4");
     ASSERT_EQ(pts(LIGHT, 4).Caption(), "2");
@@ -233,21 +234,23 @@ TEST_F(SorceressWindow, APlanSavedAndReadBackGivesTheSameFile) {
     const std::string path = QDir(dir.path()).filePath("sorceress.txt").toStdString();
     ASSERT_TRUE(SaveCharacter(path));
     const std::string saved = bytesOf(path);
-    for (const char* line : {"Class: Sorceress\r\n", "Reserved Slvl 1: Lightning Mastery\r\n",
-                             "Clvl 32 Slvl 3: Lightning Mastery\r\n", "Clvl 33 Slvl 2: Lightning\r\n",
-                             "Izual Quest Point:(1) Normal Slvl 4: Lightning Mastery\r\n",
-                             "Reserved Slvl 1: Frost Nova\r\n", "Den Of Evil: Normal Slvl 2: Frost Nova\r\n",
-                             "Book of Skill: Normal Slvl 2: Nova\r\n"})
+    for (const char* line :
+         {"Class: Sorceress\r\n", "Reserved Slvl 1: Lightning Mastery\r\n", "Clvl 32 Slvl 3: Lightning Mastery\r\n",
+          "Clvl 33 Slvl 2: Lightning\r\n", "Izual Quest Point:(1) Normal Slvl 4: Lightning Mastery\r\n",
+          "Reserved Slvl 1: Frost Nova\r\n", "Den Of Evil: Normal Slvl 2: Frost Nova\r\n",
+          "Book of Skill: Normal Slvl 2: Nova\r\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
 
     w.lbl_ChangeClass_Click();
     testing::flushDeletes();
     ASSERT_TRUE(LoadCharacter(path));
     SkillTreeForm& again = win();
+    // clang-format off
     const std::pair<std::pair<int, int>, const char*> held[] = {
         {{LIGHT, 0}, "1"}, {{LIGHT, 1}, "1"}, {{LIGHT, 3}, "2"}, {{LIGHT, 4}, "2"}, {{LIGHT, 5}, "1"},
         {{LIGHT, 7}, "1"}, {{LIGHT, 9}, "4"}, {{COLD, 2}, "2"},  {{COLD, 3}, "0"},  {{FIRE, 0}, "0"},
     };
+    // clang-format on
     for (const auto& [skill, points] : held)
         EXPECT_EQ(again.pointsLabel(skill.first, skill.second).Caption(), points) << nameOf(skill.first, skill.second);
     EXPECT_EQ(misc().ReservedPoints, 21);

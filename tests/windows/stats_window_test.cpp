@@ -132,6 +132,7 @@ std::vector<std::string> expectedRow(const char* text) {
     return c.size() == 1 ? same(c[0]) : c;
 }
 
+// clang-format off
 const SheetCase kNecroSheets[] = {
     {"img_NecroCurse", 0, "Current Skill: Amplify Damage",
      {"Radius (Yards)", "Duration (In Seconds)", "Damage Returned (%)", "Mana Cost"},
@@ -173,6 +174,7 @@ const SheetCase kNecroSheets[] = {
      {"Number of Monster", "% of Monsters Health", "Mana Cost ", "Duration (In Seconds)"},
      {"1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 | 14 | 15 | 16 | 17 | 18 | 19 | 20", "200", "45", "180"}},
 };
+// clang-format on
 
 TEST_F(StatsWindowTest, RightPressAndSkillStatsShowTheSheetOfThePressedSkill) {
     SkillTreeForm& w = necro();
@@ -204,11 +206,13 @@ struct HighlightCase {
 };
 
 TEST_F(StatsWindowTest, TheColumnOfTheSkillsPointsIsOrangeInAllFourRows) {
+    // clang-format off
     const HighlightCase cases[] = {
         {0, {}}, {1, {0}}, {2, {1}}, {11, {10}}, {19, {18}}, {20, {19}},
         {21, {}},  // more than a class window allows: a damaged plan file
         {25, {}},
     };
+    // clang-format on
     SkillTreeForm& w = necro();
     for (const HighlightCase& c : cases) {
         SCOPED_TRACE("points " + std::to_string(c.points));
@@ -288,6 +292,7 @@ struct CodeCase {
 };
 
 TEST_F(StatsWindowTest, EveryTreeCodeSelectsItsOwnTreesSheets) {
+    // clang-format off
     const CodeCase cases[] = {
         {"NecroCurse", "Current Skill: Weaken"},
         {"NecroBone", "Current Skill: Poison Dagger"},
@@ -305,6 +310,7 @@ TEST_F(StatsWindowTest, EveryTreeCodeSelectsItsOwnTreesSheets) {
         {"PaladinOff", "Current Skill: Thorns"},
         {"PaladinCom", "Current Skill: Holy Bolt"},
     };
+    // clang-format on
     ASSERT_EQ(std::size(cases), treeCodes().size());
     for (const CodeCase& c : cases) {
         SCOPED_TRACE(c.code);
@@ -375,6 +381,7 @@ struct AmazonCase {
 };
 
 TEST_F(StatsWindowTest, AmazonSheetsAreShownForHerTreeCodes) {
+    // clang-format off
     const AmazonCase cases[] = {
         {"AmazonBC", 0, "Current Skill: Magic Arrow", 1, "",
          "1.5 | 1.3 | 1.2 | 1.1 | 1.0 | 0.8 | 0.7 | 0.6 | 0.5 | 0.3 | 0.2 | 0.1 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 0"},
@@ -396,6 +403,7 @@ TEST_F(StatsWindowTest, AmazonSheetsAreShownForHerTreeCodes) {
         {"AmazonJS", 0, "Current Skill: Jab", 1, "Damage (%)",
          "-15 | -12 | -9 | -6 | -2 | 0 | +3 | +6 | +9 | +12 | +15 | +18 | +21 | +24 | +27 | +30 | +33 | +36 | +39 | +42"},
     };
+    // clang-format on
     for (const AmazonCase& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.skill) + " row " + std::to_string(c.row + 1));
         SkillStatsForm& s = openFor(c.code, c.skill, 20);

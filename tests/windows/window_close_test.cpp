@@ -95,9 +95,9 @@ public:
 };
 
 struct Ending {
-    int byQt = 0;          // Qt's own end, on the last window that counts closing
-    int byProgram = 0;     // the event service's quit
-    bool early = false;    // the application's loop ended before the steps were done
+    int byQt = 0;        // Qt's own end, on the last window that counts closing
+    int byProgram = 0;   // the event service's quit
+    bool early = false;  // the application's loop ended before the steps were done
 };
 
 class WindowClose : public testing::WindowTest {
@@ -207,6 +207,7 @@ TEST_F(WindowClose, APlanTheReaderRefusesKeepsTheProgramAndTheOpenDialog) {
         bool doubleClick;
         bool activated;  // the desktop made the dialog the active window
     };
+    // clang-format off
     const Case cases[] = {
         {"level0.txt", "x\r\nClass: Necromancer\r\nLevel: 0\r\n", false, true},
         {"lots.txt", "x\r\nClass: Necromancer\r\nLevel: lots\r\n", false, true},
@@ -215,6 +216,7 @@ TEST_F(WindowClose, APlanTheReaderRefusesKeepsTheProgramAndTheOpenDialog) {
         {"level0.txt", "x\r\nClass: Necromancer\r\nLevel: 0\r\n", false, false},
         {"druid.txt", "x\r\nClass: Druid\r\nLevel: 3\r\n", true, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string why = std::string(c.file) + (c.doubleClick ? ", double click" : ", OPen") +
                                 (c.activated ? "" : ", dialog not active");
@@ -324,8 +326,8 @@ TEST_F(WindowClose, TheStatisticsWindowIsUnloadedAsByItsCloseLabel) {
 }
 
 TEST_F(WindowClose, TheStartWindowAndEveryClassWindowEndTheProgramAsByExit) {
-    for (const char* name :
-         {"frm_MainSelect", "frm_AmazonSkill", "frm_BarbarianSkill", "frm_NecroSkill", "frm_Paladin", "frm_Sorceress"}) {
+    for (const char* name : {"frm_MainSelect", "frm_AmazonSkill", "frm_BarbarianSkill", "frm_NecroSkill", "frm_Paladin",
+                             "frm_Sorceress"}) {
         ui::Forms::unloadAll();
         testing::flushDeletes();
         const Ending e = runAsTheProgram([&] {

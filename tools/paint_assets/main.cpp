@@ -19,16 +19,16 @@
 namespace {
 
 bool isOpaque(const QImage& img) {
-  for (int y = 0; y < img.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if (qAlpha(line[x]) != 255) return false;
-  }
-  return true;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
 }
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
 }
 
 void flushNothing(png_structp) {}
@@ -40,73 +40,73 @@ void flushNothing(png_structp) {}
 // decode faster still, but take more room. An empty result means libpng
 // failed.
 QByteArray encodePng(const QImage& painted, bool pack) {
-  const bool opaque = isOpaque(painted);
-  // byte-ordered rows, and transparency no longer premultiplied, as PNG wants
-  const QImage rows = painted.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
-  QByteArray bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return {};
-  }
-  if (setjmp(png_jmpbuf(png))) {
+    const bool opaque = isOpaque(painted);
+    // byte-ordered rows, and transparency no longer premultiplied, as PNG wants
+    const QImage rows = painted.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bytes, appendBytes, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, pack ? 6 : 0);
+    png_write_info(png, info);
+    for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
+    png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, appendBytes, flushNothing);
-  png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, pack ? 6 : 0);
-  png_write_info(png, info);
-  for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+    return bytes;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QSaveFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Fonts and painting need a GUI application, but no screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: paint_assets OUTPUT_FOLDER\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  if (!out.mkpath(QStringLiteral("."))) {
-    std::fprintf(stderr, "paint_assets: cannot make %s\n", argv[1]);
-    return 1;
-  }
+    // Fonts and painting need a GUI application, but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: paint_assets OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "paint_assets: cannot make %s\n", argv[1]);
+        return 1;
+    }
 
-  // Two resource lists: what the start window shows, and the rest. Each
-  // becomes one block of the program, so the start window's pictures lie
-  // together and reading them brings in no pages of the others.
-  const QByteArray head = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-  QByteArray atStart = head, later = head;
-  for (const skw::assets::EmbeddedPicture& picture : skw::assets::embeddedPictures()) {
-    const QString path = out.filePath(picture.file);
-    if (!writeFile(path, encodePng(picture.paint(), picture.atStart))) {
-      std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(path));
-      return 1;
+    // Two resource lists: what the start window shows, and the rest. Each
+    // becomes one block of the program, so the start window's pictures lie
+    // together and reading them brings in no pages of the others.
+    const QByteArray head = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    QByteArray atStart = head, later = head;
+    for (const skw::assets::EmbeddedPicture& picture : skw::assets::embeddedPictures()) {
+        const QString path = out.filePath(picture.file);
+        if (!writeFile(path, encodePng(picture.paint(), picture.atStart))) {
+            std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        (picture.atStart ? atStart : later) += "  <file>" + picture.file.toUtf8() + "</file>\n";
     }
-    (picture.atStart ? atStart : later) += "  <file>" + picture.file.toUtf8() + "</file>\n";
-  }
-  for (auto [name, qrc] : {std::pair{"start.qrc", atStart}, std::pair{"later.qrc", later}}) {
-    const QString qrcPath = out.filePath(QString::fromLatin1(name));
-    if (!writeFile(qrcPath, qrc + "</qresource>\n</RCC>\n")) {
-      std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(qrcPath));
-      return 1;
+    for (auto [name, qrc] : {std::pair{"start.qrc", atStart}, std::pair{"later.qrc", later}}) {
+        const QString qrcPath = out.filePath(QString::fromLatin1(name));
+        if (!writeFile(qrcPath, qrc + "</qresource>\n</RCC>\n")) {
+            std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(qrcPath));
+            return 1;
+        }
     }
-  }
-  return 0;
+    return 0;
 }
