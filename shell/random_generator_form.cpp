@@ -74,27 +74,18 @@ const ControlSpec kControls[] = {
 };
 // clang-format on
 
-std::string optionMarks() {
+// The gold marks of the option buttons (round) and the check boxes (square),
+// one rule for both kinds of button.
+std::string buttonMarks(const std::string& widget, bool round) {
     const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
-    return "QRadioButton { color: " + normal +
-           "; background: black; }"
-           "QRadioButton::indicator { width: 7px; height: 7px; border: 1px solid " +
-           normal +
-           "; border-radius: 4px;"
-           " background: black; }"
-           "QRadioButton::indicator:checked { background: " +
-           highlight + "; }";
+    const std::string corner = round ? " border-radius: 4px;" : "";
+    return widget + " { color: " + normal + "; background: black; }" +  //
+           widget + "::indicator { width: 7px; height: 7px; border: 1px solid " + normal + ";" + corner +
+           " background: black; }" +  //
+           widget + "::indicator:checked { background: " + highlight + "; }";
 }
-std::string checkMarks() {
-    const std::string normal = ui::styleColour(kNormal), highlight = ui::styleColour(kHighlight);
-    return "QCheckBox { color: " + normal +
-           "; background: black; }"
-           "QCheckBox::indicator { width: 7px; height: 7px; border: 1px solid " +
-           normal +
-           "; background: black; }"
-           "QCheckBox::indicator:checked { background: " +
-           highlight + "; }";
-}
+std::string optionMarks() { return buttonMarks("QRadioButton", true); }
+std::string checkMarks() { return buttonMarks("QCheckBox", false); }
 
 struct TreeCaptionRow {
     const char* option;

@@ -129,6 +129,18 @@ protected:
     void goTo(ui::DirList& l, const std::string& path) { doubleClickRow(l.qlist(), rowOfPath(l, path)); }
 
     SkillTreeForm& necro() { return ui::Forms::get<SkillTreeForm>("frm_NecroSkill"); }
+    // The drive, folder and file lists of a freshly loaded open or save dialog.
+    struct DialogLists {
+        ui::DriveList& drive;
+        ui::DirList& folders;
+        ui::FileList& files;
+    };
+    static DialogLists dialogLists(bool save) {
+        ui::Form& f = save ? static_cast<ui::Form&>(ui::Forms::get(kFileSaveName)) : ui::Forms::get(kFileOpenName);
+        return {f.get<ui::DriveList>("dlb_Drive"), f.get<ui::DirList>("dir_Directory"),
+                f.get<ui::FileList>("flb_Files")};
+    }
+
     FileOpenForm& openDialog() {
         auto& d = ui::Forms::get<FileOpenForm>(kFileOpenName);
         d.Show();
@@ -162,10 +174,7 @@ TEST_F(FileDialogs, ListsOpenInTheCurrentFolderWithOnlyTxtFiles) {
 
     for (bool save : {false, true}) {
         ui::Forms::unloadAll();
-        ui::Form& f = save ? static_cast<ui::Form&>(ui::Forms::get(kFileSaveName)) : ui::Forms::get(kFileOpenName);
-        auto& drive = f.get<ui::DriveList>("dlb_Drive");
-        auto& folders = f.get<ui::DirList>("dir_Directory");
-        auto& files = f.get<ui::FileList>("flb_Files");
+        auto [drive, folders, files] = dialogLists(save);
         EXPECT_EQ(drive.Drive(), root) << "the longest root holding the folder";
         EXPECT_EQ(rows(drive), (std::vector<std::string>{"/", root, root + "/no-medium"}));
         EXPECT_EQ(folders.Path(), root);
@@ -206,10 +215,7 @@ TEST_F(FileDialogs, ADoubleClickOnAFolderAboveMovesBothListsUpAndTheDriveFollows
     write(in("top.txt"), "x");
     for (bool save : {false, true}) {
         ui::Forms::unloadAll();
-        ui::Form& f = save ? static_cast<ui::Form&>(ui::Forms::get(kFileSaveName)) : ui::Forms::get(kFileOpenName);
-        auto& drive = f.get<ui::DriveList>("dlb_Drive");
-        auto& folders = f.get<ui::DirList>("dir_Directory");
-        auto& files = f.get<ui::FileList>("flb_Files");
+        auto [drive, folders, files] = dialogLists(save);
         enterFolder(folders, "Builds");
         enterFolder(folders, "old");
         ASSERT_EQ(folders.Path(), root + "/Builds/old");
@@ -250,10 +256,7 @@ TEST_F(FileDialogs, UnreadableDriveOrFolderIsReportedAndTheListsStay) {
     for (bool save : {false, true}) {
         ui::Forms::unloadAll();
         fakes->messages->shown.clear();
-        ui::Form& f = save ? static_cast<ui::Form&>(ui::Forms::get(kFileSaveName)) : ui::Forms::get(kFileOpenName);
-        auto& drive = f.get<ui::DriveList>("dlb_Drive");
-        auto& folders = f.get<ui::DirList>("dir_Directory");
-        auto& files = f.get<ui::FileList>("flb_Files");
+        auto [drive, folders, files] = dialogLists(save);
         const auto folderRows = rows(folders);
 
         drive.choose(rowOf(drive, root + "/no-medium"));
