@@ -16,7 +16,7 @@ struct PictureSize {
     std::string_view key;
     int width;
     int height;
-    bool atStart = false;  // shown by the start window
+    bool atStart = false;  // needed before the start window is on screen
 };
 
 // Every size at which the windows show each picture, in pixels (their places
@@ -39,12 +39,12 @@ constexpr PictureSize kSizes[] = {
     {"main_button", 150, 36, true},
     {"main_button", 151, 29, true},
     // the program's look, set up before the start window
-    {"window_icon", 16, 16},
-    {"window_icon", 24, 24},
-    {"window_icon", 32, 32},
-    {"window_icon", 48, 48},
-    {"window_icon", 64, 64},
-    {"cursor", 32, 32},
+    {"window_icon", 16, 16, true},
+    {"window_icon", 24, 24, true},
+    {"window_icon", 32, 32, true},
+    {"window_icon", 48, 48, true},
+    {"window_icon", 64, 64, true},
+    {"cursor", 32, 32, true},
     // the class windows and the statistics window
     {"class_side_panel", 160, 349},
     {"class_lower_panel", 811, 223},

@@ -23,7 +23,8 @@ inline constexpr const char* kEmbeddedFolder = ":/pictures/";
 struct EmbeddedPicture {
     QString file;                   // its file name in kEmbeddedFolder
     std::function<QImage()> paint;  // what our painting code paints for it
-    // Shown by the start window. The build packs these small, since the pages
+    // Needed before the start window is on screen: its pictures, the window
+    // icon and the pointer. The build packs these small, since the pages
     // of the program they lie in become part of its memory at start-up; the
     // others it stores unpacked, which decodes two to three times faster.
     bool atStart;
@@ -32,8 +33,8 @@ struct EmbeddedPicture {
 // Everything the build paints.
 std::vector<EmbeddedPicture> embeddedPictures();
 
-// What the start window shows, at the sizes it shows them: worth decoding
-// ahead, while it is being built.
+// What is needed before the start window is on screen, at the sizes it is
+// shown: worth decoding ahead, while the window is being built.
 std::vector<PictureRequest> picturesAtStart();
 
 // The file names by which the embedded pictures are found.

@@ -153,8 +153,10 @@ TEST_F(WindowPictures, EveryPictureAWindowAsksForIsEmbedded) {
     EXPECT_TRUE(isEmbedded(skw::assets::pictureFile("cursor", QSize(32, 32))));
 }
 
-TEST_F(WindowPictures, TheStartWindowsPicturesAreTheOnesDecodedAhead) {
-    const auto requests = asked({skw::kMainSelectName});
+TEST_F(WindowPictures, WhatIsDecodedAheadIsTheStartWindowsPicturesTheWindowIconAndThePointer) {
+    auto requests = asked({skw::kMainSelectName});
+    for (int side : {16, 24, 32, 48, 64}) requests.insert({"window_icon", {side, side}});
+    requests.insert({"cursor", {32, 32}});
     std::set<std::pair<std::string, std::pair<int, int>>> ahead;
     for (const auto& r : skw::assets::picturesAtStart())
         ahead.insert({std::string(r.key), {r.size.width(), r.size.height()}});
