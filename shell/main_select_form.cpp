@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -105,6 +106,36 @@ constexpr ClassRow kClasses[] = {
 };
 // clang-format on
 
+bool isDecorativeLabel(const ControlSpec& s) {
+    return s.kind == Kind::Label && s.font.family && std::string_view(s.font.family) == "Exocet";
+}
+
+// The label buttons use the decorative font's heavy weight, the credit line
+// above the signature its light one.
+QFont decorativeFont(const ControlSpec& s) {
+    QFont f = ui::font(s.font.family, s.font.points, s.font.bold);
+    f.setWeight(std::string_view(s.name) == "Label2" ? QFont::Light : QFont::Black);
+    return f;
+}
+
+QFont labelFont(const ControlSpec& s) {
+    if (isDecorativeLabel(s)) return decorativeFont(s);
+    return s.font.family ? ui::font(s.font.family, s.font.points, s.font.bold) : QApplication::font("QLabel");
+}
+
+// Done before the window is given its title or any control a caption: the
+// first of those waits for the session bus, which accessibility needs and
+// which is being opened on another thread meanwhile. The first drawing then
+// finds the fonts and glyphs of the window's text ready.
+void prepareWindowText() {
+    for (const ControlSpec& s : kControls)
+        if (s.kind == Kind::Label && s.caption) ui::prepareText(labelFont(s), QString::fromUtf8(s.caption));
+    QString info;
+    for (const char* row : kInfoRows) info += QString::fromUtf8(row);
+    ui::prepareText(ui::font(kListFont.family, kListFont.points, kListFont.bold), info);
+    ui::prepareText(QApplication::font("QLineEdit"), QStringLiteral("Text1"));  // the focus box
+}
+
 const ClassRow& classRow(CharClass c) {
     for (const ClassRow& r : kClasses)
         if (r.cls == c) return r;
@@ -162,18 +193,13 @@ const HoverStep* hoverStepFor(std::string_view control) {
 }  // namespace
 
 MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
+    prepareWindowText();
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));
     ui::buildControls(*this, kControls);
-    // The label buttons use the decorative font's heavy weight, the credit
-    // line above the signature its light one.
-    for (const ControlSpec& s : kControls) {
-        if (s.kind != Kind::Label || !s.font.family || std::string_view(s.font.family) != "Exocet") continue;
-        QFont f = ui::font(s.font.family, s.font.points, s.font.bold);
-        f.setWeight(std::string_view(s.name) == "Label2" ? QFont::Light : QFont::Black);
-        get<ui::Label>(s.name).setFont(f);
-    }
+    for (const ControlSpec& s : kControls)
+        if (isDecorativeLabel(s)) get<ui::Label>(s.name).setFont(decorativeFont(s));
     bindControls();
     // Files dropped on the window, over its controls too, open the first of
     // them as a plan.

@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/session_bus.h"
 
 // Outside any namespace, as Qt asks.
 static void registerPictureResources() {
@@ -78,12 +79,14 @@ void prepareProgramLook() {
 
 void installProgramLook() {
     loadEmbeddedPictures();
-    // The start window comes next: its pictures and the font list are read
-    // on worker threads while the main thread builds it (where
-    // prepareProgramLook() started on them, they go on).
+    // The start window comes next: its pictures and the font list are read,
+    // and the session bus opened, on worker threads while the main thread
+    // builds it (where prepareProgramLook() started on them, they go on).
     assets::prefetch(assets::picturesAtStart());
     ui::fillFontDatabaseAhead();
+    ui::openSessionBusAhead();
     ui::installFontSubstitutes();
+    ui::installTextBoxFont();
     ui::setPictureProvider([](std::string_view key, QSize size) {
         // "skill/<tree code>/<index>" names a skill icon.
         constexpr std::string_view prefix = "skill/";

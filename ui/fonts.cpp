@@ -1,8 +1,11 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -80,6 +83,12 @@ void installFontSubstitutes() {
     }
 }
 
+void installTextBoxFont() {
+    // The start window's hidden focus box names no font: with the desktop's
+    // it would load a face that nothing else on that window shows.
+    QApplication::setFont(font("MS Sans Serif", 8.25), "QLineEdit");
+}
+
 void loadFontconfigAhead() {
     if (fontconfigLoader) return;
     // Most of the wait for the first text of the first window is fontconfig
@@ -109,6 +118,15 @@ QFont font(std::string_view family, double points, bool bold) {
     // The decorative face draws its small letters as smaller capitals.
     if (family == "Exocet") f.setCapitalization(QFont::SmallCaps);
     return f;
+}
+
+void prepareText(const QFont& f, const QString& text) {
+    // The glyphs are drawn into the cache whatever the clip, so a tiny
+    // picture will do.
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 4000, 400), Qt::TextWordWrap, text);
 }
 
 }  // namespace skw::ui

@@ -10,6 +10,11 @@ namespace skw::ui {
 // fonts for "Arial" and "MS Sans Serif".
 void installFontSubstitutes();
 
+// Gives a text box that names no font the windows' default, 8.25-point
+// "MS Sans Serif", rather than the desktop's. A line edit lays out its text
+// as it is made, before a font can be set on it, so this must come first.
+void installTextBoxFont();
+
 // Starts fontconfig's own set-up on a worker thread; meant for the very start
 // of the program, before the application object exists.
 void loadFontconfigAhead();
@@ -20,5 +25,10 @@ void loadFontconfigAhead();
 void fillFontDatabaseAhead();
 
 QFont font(std::string_view family, double points, bool bold = false);
+
+// Draws `text` in `f` off screen once: what Qt keeps of that, the font's
+// engines, the text's shaping and its glyphs, serves every later drawing of
+// it on screen, so a window that prepares its text first draws sooner.
+void prepareText(const QFont& f, const QString& text);
 
 }  // namespace skw::ui

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     skw::ui::installFontSubstitutes();
+    skw::ui::installTextBoxFont();
     // Every case finds the five classes, also one that registers its own windows.
     skw::registerClasses();
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -192,6 +194,16 @@ TEST_F(MainSelectTest, ControlsAtStart) {
     EXPECT_EQ(s.txt_Focus->Text(), "Text1");
     EXPECT_GE(s.txt_Focus->Left(), 12000) << "beyond the right edge";
     EXPECT_GE(s.Command1->Left(), 12000) << "beyond the right edge";
+}
+
+TEST_F(MainSelectTest, TheFocusBoxTakesTheWindowsDefaultFontNotTheDesktops) {
+    // It names no font of its own; the info list names the windows' default.
+    const QFont box = start().txt_Focus->qedit()->font();
+    const QFont list = start().lb_Info->qlist()->font();
+    EXPECT_EQ(box.family(), list.family());
+    EXPECT_EQ(box.pixelSize(), list.pixelSize());
+    EXPECT_EQ(box.pixelSize(), 11);
+    EXPECT_NE(box.family(), QApplication::font().family()) << "the desktop's font would load a face of its own";
 }
 
 TEST_F(MainSelectTest, InfoListHasElevenRowsOfReadableLength) {
