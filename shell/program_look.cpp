@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPainter>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -29,25 +26,18 @@ namespace skw {
 namespace {
 
 // The first text a font draws costs its font engine, found and opened
-// through fontconfig, and its glyphs; the first picture file Qt reads costs
-// its image plugins. Done once the first window is on screen, while the user
-// looks at it, none of that is left for the first class window and the first
-// message box.
+// through fontconfig, and its glyphs. Done once the first window is on
+// screen, while the user looks at it, none of that is left for the first
+// class window and the first message box. The message box's icon is left to
+// its first showing: loaded here, the icon theme and its image plugins stayed
+// in memory, about a megabyte, for a box that may never come.
 void warmUp() {
     const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,    class_style::kStatusFont,
                                   class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
                                   {"Arial", 8.25, true}};
-    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&scratch);
     const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789:[]/(). ");
-    for (const ui::FontSpec& s : specs) {
-        p.setFont(ui::font(s.family, s.points, s.bold));
-        p.drawText(0, 8, sample);
-    }
-    p.setFont(QApplication::font());
-    p.drawText(0, 8, sample);
-    p.end();
-    QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32));
+    for (const ui::FontSpec& s : specs) ui::prepareText(ui::font(s.family, s.points, s.bold), sample);
+    ui::prepareText(QApplication::font(), sample);
 }
 
 // Runs warmUp() once, just after the first window has been drawn.
