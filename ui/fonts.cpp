@@ -10,6 +10,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "ui/app_workers.h"
+
 #include <thread>
 
 namespace skw::ui {
@@ -64,14 +66,6 @@ struct WaitAtExit {
     ~WaitAtExit() { waitForFontconfig(); }
 } waitAtExit;
 
-std::thread* fontDatabaseFiller = nullptr;
-
-void joinFontDatabaseFiller() {
-    fontDatabaseFiller->join();
-    delete fontDatabaseFiller;
-    fontDatabaseFiller = nullptr;
-}
-
 }  // namespace
 
 void installFontSubstitutes() {
@@ -98,15 +92,16 @@ void loadFontconfigAhead() {
 }
 
 void fillFontDatabaseAhead() {
-    if (fontDatabaseFiller || !QCoreApplication::instance()) return;
+    static const QCoreApplication* filledFor = nullptr;
+    if (!QCoreApplication::instance() || filledFor == QCoreApplication::instance()) return;
+    filledFor = QCoreApplication::instance();
     // Reading the system's font list is the slow part of the first text a
     // window lays out; the database is shared by every thread and guarded, so
     // a worker can fill it while the window is being built.
-    fontDatabaseFiller = new std::thread([] {
+    startAppWorker([] {
         waitForFontconfig();
         QFontDatabase::families();
     });
-    qAddPostRoutine(joinFontDatabaseFiller);
 }
 
 QFont font(std::string_view family, double points, bool bold) {

@@ -3,27 +3,16 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
-#include <thread>
+#include "ui/app_workers.h"
 
 namespace skw::ui {
 
-namespace {
-
-std::thread* opener = nullptr;
-
-void joinOpener() {
-    opener->join();
-    delete opener;
-    opener = nullptr;
-}
-
-}  // namespace
-
 void openSessionBusAhead() {
     // Qt keeps the first answer, a bus or none, for every later caller.
-    if (opener || !QCoreApplication::instance()) return;
-    opener = new std::thread([] { QDBusConnection::sessionBus(); });
-    qAddPostRoutine(joinOpener);
+    static const QCoreApplication* openedFor = nullptr;
+    if (!QCoreApplication::instance() || openedFor == QCoreApplication::instance()) return;
+    openedFor = QCoreApplication::instance();
+    startAppWorker([] { QDBusConnection::sessionBus(); });
 }
 
 }  // namespace skw::ui
