@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <future>
 #include <iterator>
 #include <string>
@@ -170,15 +171,65 @@ QImage paintedSkillIcon(std::string_view treeCode, int index, QSize size) {
   return img;
 }
 
+namespace {
+
+struct PixelHeader {
+  char magic[sizeof kPixelFileMagic];
+  quint32 width;
+  quint32 height;
+  quint32 format;
+};
+
+}  // namespace
+
+QByteArray pixelFile(const QImage& painted) {
+  QImage img = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  bool opaque = true;
+  for (int y = 0; y < img.height() && opaque; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    opaque = std::all_of(line, line + img.width(), [](QRgb p) { return qAlpha(p) == 255; });
+  }
+  // An opaque picture's pixels are the same in either format; as RGB32 it
+  // draws without blending, as its PNG file did.
+  if (opaque) img.convertTo(QImage::Format_RGB32);
+  PixelHeader h{{}, quint32(img.width()), quint32(img.height()), quint32(img.format())};
+  std::memcpy(h.magic, kPixelFileMagic, sizeof h.magic);
+  QByteArray bytes(reinterpret_cast<const char*>(&h), sizeof h);
+  for (int y = 0; y < img.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
+  return bytes;
+}
+
+// The rows need no decoding, only a copy: the file's bytes within the
+// program need not lie as a picture's rows must.
+QImage readPixelFile(const uchar* data, qint64 size) {
+  PixelHeader h;
+  if (size < qint64(sizeof h)) return {};
+  std::memcpy(&h, data, sizeof h);
+  const auto format = QImage::Format(h.format);
+  if (std::memcmp(h.magic, kPixelFileMagic, sizeof h.magic) != 0 ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || h.width > 4096 ||
+      h.height > 4096 || size != qint64(sizeof h) + qint64(h.width) * h.height * 4)
+    return {};
+  QImage img(int(h.width), int(h.height), format);
+  if (img.isNull()) return {};
+  const qsizetype row = qsizetype(h.width) * 4;
+  for (int y = 0; y < img.height(); ++y) std::memcpy(img.scanLine(y), data + sizeof h + y * row, std::size_t(row));
+  return img;
+}
+
 QImage embeddedImage(const QString& file) {
   const QResource resource(QLatin1String(kEmbeddedFolder) + file);
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+  if (resource.size() >= qint64(sizeof kPixelFileMagic) &&
+      std::memcmp(resource.data(), kPixelFileMagic, sizeof kPixelFileMagic) == 0)
+    return readPixelFile(resource.data(), resource.size());
   return decodePng(resource.data(), resource.size());
 }
 
 QString pictureFile(std::string_view key, QSize size) {
   return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
-         QLatin1Char('x') + QString::number(size.height()) + QLatin1String(".png");
+         QLatin1Char('x') + QString::number(size.height());
 }
 
 QString skillIconFile(std::string_view treeCode, int index, QSize size) {

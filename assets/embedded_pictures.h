@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,9 +25,10 @@ struct EmbeddedPicture {
     QString file;                   // its file name in kEmbeddedFolder
     std::function<QImage()> paint;  // what our painting code paints for it
     // Needed before the start window is on screen: its pictures, the window
-    // icon and the pointer. The build packs these small, since the pages
-    // of the program they lie in become part of its memory at start-up; the
-    // others it stores unpacked, which decodes two to three times faster.
+    // icon and the pointer. The build packs these small as PNG files, since
+    // the pages of the program they lie in become part of its memory at
+    // start-up, and they are decoded on worker threads. The others it stores
+    // as their pixels (see pixelFile()), which the main thread only copies.
     bool atStart;
 };
 
@@ -37,9 +39,19 @@ std::vector<EmbeddedPicture> embeddedPictures();
 // shown: worth decoding ahead, while the window is being built.
 std::vector<PictureRequest> picturesAtStart();
 
-// The file names by which the embedded pictures are found.
+// The names by which the embedded pictures are found. A file's first bytes
+// say how it is stored: a PNG file, or a pixel file.
 QString pictureFile(std::string_view key, QSize size);
 QString skillIconFile(std::string_view treeCode, int index, QSize size);
+
+// A pixel file: kPixelFileMagic, then the width, the height and the QImage
+// format (Format_RGB32, or Format_ARGB32_Premultiplied for a picture with
+// transparency) as 32-bit numbers, then the rows of 32-bit pixels, all in
+// the byte order of the machine that built the program, which runs it.
+inline constexpr char kPixelFileMagic[8] = {'S', 'K', 'W', 'P', 'I', 'X', '1', '\n'};
+QByteArray pixelFile(const QImage& painted);
+// Null where the bytes are no whole pixel file.
+QImage readPixelFile(const uchar* data, qint64 size);
 
 // The embedded file decoded as the program decodes it (premultiplied where
 // it has transparency), or a null image when no such file is embedded.

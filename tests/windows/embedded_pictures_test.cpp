@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,10 +52,41 @@ TEST_F(EmbeddedPictures, AreWhatOurPaintingCodePaints) {
         const QImage decoded = embeddedImage(picture.file);
         ASSERT_FALSE(decoded.isNull()) << what << " is not embedded";
         EXPECT_EQ(premultiplied(decoded), premultiplied(painted)) << what;
-        // ... and as any PNG reader does: the file itself holds the painting
-        const QImage file(QLatin1String(skw::assets::kEmbeddedFolder) + picture.file, "PNG");
-        EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32)) << what;
+        const QResource resource(QLatin1String(skw::assets::kEmbeddedFolder) + picture.file);
+        const QByteArray head(reinterpret_cast<const char*>(resource.data()), 8);
+        if (picture.atStart) {
+            // ... and as any PNG reader does: the file itself holds the painting
+            const QImage file(QLatin1String(skw::assets::kEmbeddedFolder) + picture.file, "PNG");
+            EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32))
+                << what;
+        } else {
+            // ... from its pixels, the opaque ones without an alpha channel
+            EXPECT_EQ(head, QByteArray(skw::assets::kPixelFileMagic, 8)) << what;
+            const bool opaque = premultiplied(painted) == premultiplied(painted.convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(decoded.format(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied) << what;
+        }
     }
+}
+
+QImage read(const QByteArray& bytes) {
+    return skw::assets::readPixelFile(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+}
+
+TEST(PixelFiles, HoldThePaintingAndRefuseAFileCutShortOrOfAnotherSize) {
+    QImage painted(5, 3, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(qRgba(10, 20, 30, 128));
+    const QByteArray whole = skw::assets::pixelFile(painted);
+    ASSERT_EQ(read(whole), painted);
+    EXPECT_TRUE(read(whole.left(whole.size() - 1)).isNull());
+    EXPECT_TRUE(read(whole.left(10)).isNull());
+    QByteArray wider = whole;
+    const quint32 six = 6;
+    std::memcpy(wider.data() + 8, &six, sizeof six);  // the width
+    EXPECT_TRUE(read(wider).isNull());
+    QImage opaque(4, 4, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(qRgb(1, 2, 3));
+    EXPECT_EQ(read(skw::assets::pixelFile(opaque)).format(), QImage::Format_RGB32);
+    EXPECT_EQ(read(skw::assets::pixelFile(opaque)), opaque.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(EmbeddedPictures, EverySkillIconIsEmbeddedAndServed) {

@@ -1,5 +1,5 @@
 // Paints every picture the program embeds, with the program's own painting
-// code, into PNG files and a resource list for rcc. Run by the build:
+// code, into PNG and pixel files and a resource list for rcc. Run by the build:
 //   paint_assets OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/start.qrc and later.qrc and the files they name.
 
@@ -33,13 +33,12 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-// The program decodes these while its windows open, so they are written for
-// decoding speed: opaque pictures without an alpha channel, and every row
-// unfiltered, which decodes a quarter faster than filtered rows and packs no
-// larger for pictures like these. `pack` compresses the rows; unpacked they
-// decode faster still, but take more room. An empty result means libpng
-// failed.
-QByteArray encodePng(const QImage& painted, bool pack) {
+// The start window's pictures are decoded while it opens, so they are written
+// for decoding speed as well as size: opaque pictures without an alpha
+// channel, and every row unfiltered, which decodes a quarter faster than
+// filtered rows and packs no larger for pictures like these. An empty result
+// means libpng failed.
+QByteArray encodePng(const QImage& painted) {
     const bool opaque = isOpaque(painted);
     // byte-ordered rows, and transparency no longer premultiplied, as PNG wants
     const QImage rows = painted.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
@@ -59,7 +58,7 @@ QByteArray encodePng(const QImage& painted, bool pack) {
                  opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, pack ? 6 : 0);
+    png_set_compression_level(png, 6);
     png_write_info(png, info);
     for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
     png_write_end(png, info);
@@ -94,12 +93,17 @@ int main(int argc, char** argv) {
     const QByteArray head = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
     QByteArray atStart = head, later = head;
     for (const skw::assets::EmbeddedPicture& picture : skw::assets::embeddedPictures()) {
-        const QString path = out.filePath(picture.file);
-        if (!writeFile(path, encodePng(picture.paint(), picture.atStart))) {
+        // The resource goes by the picture's name; the file on disk says
+        // by its extension how it is stored.
+        const QString file = picture.file + (picture.atStart ? ".png" : ".pixels");
+        const QImage painted = picture.paint();
+        const QString path = out.filePath(file);
+        if (!writeFile(path, picture.atStart ? encodePng(painted) : skw::assets::pixelFile(painted))) {
             std::fprintf(stderr, "paint_assets: cannot write %s\n", qPrintable(path));
             return 1;
         }
-        (picture.atStart ? atStart : later) += "  <file>" + picture.file.toUtf8() + "</file>\n";
+        (picture.atStart ? atStart : later) +=
+            "  <file alias=\"" + picture.file.toUtf8() + "\">" + file.toUtf8() + "</file>\n";
     }
     for (auto [name, qrc] : {std::pair{"start.qrc", atStart}, std::pair{"later.qrc", later}}) {
         const QString qrcPath = out.filePath(QString::fromLatin1(name));
