@@ -129,10 +129,11 @@ QFont labelFont(const ControlSpec& s) {
 // finds the fonts and glyphs of the window's text ready.
 void prepareWindowText() {
     for (const ControlSpec& s : kControls)
-        if (s.kind == Kind::Label && s.caption) ui::prepareText(labelFont(s), QString::fromUtf8(s.caption));
-    QString info;
-    for (const char* row : kInfoRows) info += QString::fromUtf8(row);
-    ui::prepareText(ui::font(kListFont.family, kListFont.points, kListFont.bold), info);
+        if (s.kind == Kind::Label && s.caption)
+            ui::prepareLabelText(labelFont(s), s.caption, {s.left, s.top, s.width, s.height}, s.alignment);
+    // A list row starts on a whole pixel.
+    const QFont list = ui::font(kListFont.family, kListFont.points, kListFont.bold);
+    for (const char* row : kInfoRows) ui::prepareText(list, QString::fromUtf8(row), QRectF(0, 0, 4000, 40), 0);
     ui::prepareText(QApplication::font("QLineEdit"), QStringLiteral("Text1"));  // the focus box
 }
 

@@ -36,7 +36,11 @@ void warmUp() {
                                   class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
                                   {"Arial", 8.25, true}};
     const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789:[]/(). ");
-    for (const ui::FontSpec& s : specs) ui::prepareText(ui::font(s.family, s.points, s.bold), sample);
+    // Where in a window a caption falls is not known here, so each glyph is
+    // drawn at each quarter pixel.
+    for (const ui::FontSpec& s : specs)
+        for (double dx : {0.0, 0.25, 0.5, 0.75})
+            ui::prepareText(ui::font(s.family, s.points, s.bold), sample, QRectF(dx, 0, 4000, 400));
     ui::prepareText(QApplication::font(), sample);
 }
 

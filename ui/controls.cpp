@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/list_rows.h"
 #include "ui/twips.h"
@@ -203,9 +204,20 @@ void Label::setBackColor(std::uint32_t rgb) {
     l->setAutoFillBackground(true);
 }
 
-void Label::setAlignment(int a) {
-    Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    qlabel()->setAlignment(h | Qt::AlignTop);
+namespace {
+Qt::Alignment labelAlignment(int a) {
+    const Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    return h | Qt::AlignTop;
+}
+}  // namespace
+
+void Label::setAlignment(int a) { qlabel()->setAlignment(labelAlignment(a)); }
+
+void prepareLabelText(const QFont& f, const std::string& caption, Place place, int alignment) {
+    // A label without a frame or margin lays its caption out in its whole
+    // rectangle, word-wrapped.
+    prepareText(f, display(caption), QRectF(0, 0, px(place.width), px(place.height)),
+                int(labelAlignment(alignment)) | Qt::TextWordWrap);
 }
 
 void Label::setFont(const QFont& f) { qlabel()->setFont(f); }

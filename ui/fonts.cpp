@@ -115,13 +115,13 @@ QFont font(std::string_view family, double points, bool bold) {
     return f;
 }
 
-void prepareText(const QFont& f, const QString& text) {
+void prepareText(const QFont& f, const QString& text, const QRectF& box, int flags) {
     // The glyphs are drawn into the cache whatever the clip, so a tiny
     // picture will do.
     QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&scratch);
     p.setFont(f);
-    p.drawText(QRect(0, 0, 4000, 400), Qt::TextWordWrap, text);
+    p.drawText(box, flags, text);
 }
 
 }  // namespace skw::ui

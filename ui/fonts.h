@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <string_view>
 
 namespace skw::ui {
@@ -26,9 +27,13 @@ void fillFontDatabaseAhead();
 
 QFont font(std::string_view family, double points, bool bold = false);
 
-// Draws `text` in `f` off screen once: what Qt keeps of that, the font's
-// engines, the text's shaping and its glyphs, serves every later drawing of
-// it on screen, so a window that prepares its text first draws sooner.
-void prepareText(const QFont& f, const QString& text);
+// Draws `text` in `f` off screen once, laid out in `box` by `flags` as
+// QPainter::drawText lays it out: what Qt keeps of that, the font's engines,
+// the text's shaping and its glyphs, serves every later drawing of it on
+// screen, so a window that prepares its text first draws sooner. Glyphs are
+// kept for each quarter pixel a glyph starts at, so the box should stand
+// where the text will, to the fraction of a pixel.
+void prepareText(const QFont& f, const QString& text, const QRectF& box = QRectF(0, 0, 4000, 400),
+                 int flags = Qt::TextWordWrap);
 
 }  // namespace skw::ui
