@@ -67,7 +67,7 @@ const ClassDef& amazonClass() {
     // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Amazon,
-        .windowName = "frm_AmazonSkill",
+        .windowName = classWindowName(CharClass::Amazon),
         .caption = "Vauldrin II Skillwright (Amazon)",
         .trees = {&amazonJSTree(), &amazonPMTree(), &amazonBCTree()},
         .stats = {&kAmazonJSStats, &kAmazonPMStats, &kAmazonBCStats},

@@ -66,7 +66,7 @@ const ClassDef& barbarianClass() {
     // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Barbarian,
-        .windowName = "frm_BarbarianSkill",
+        .windowName = classWindowName(CharClass::Barbarian),
         .caption = "Vauldrin II Skillwright (Barbarian)",
         .trees = {&barbarianCMTree(), &barbarianWCTree(), &barbarianCSTree()},
         .stats = {&kBarbarianCMStats, &kBarbarianWCStats, &kBarbarianCSStats},

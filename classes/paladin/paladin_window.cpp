@@ -66,7 +66,7 @@ const ClassDef& paladinClass() {
     // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Paladin,
-        .windowName = "frm_Paladin",
+        .windowName = classWindowName(CharClass::Paladin),
         .caption = "Vauldrin II Skillwright (Paladin)",
         .trees = {&paladinOffTree(), &paladinComTree(), &paladinDefTree()},
         .stats = {&kPaladinOffStats, &kPaladinComStats, &kPaladinDefStats},

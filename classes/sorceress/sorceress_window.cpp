@@ -67,7 +67,7 @@ const ClassDef& sorceressClass() {
     // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Sorceress,
-        .windowName = "frm_Sorceress",
+        .windowName = classWindowName(CharClass::Sorceress),
         .caption = "Vauldrin II Skillwright (Sorceress)",
         .trees = {&sorceressFireTree(), &sorceressLightningTree(), &sorceressColdTree()},
         .stats = {&kSorceressFireStats, &kSorceressLightningStats, &kSorceressColdStats},

@@ -34,7 +34,7 @@ struct ClassQuirks {
 
 struct ClassDef {
     CharClass charClass;
-    const char* windowName;                  // "frm_NecroSkill"
+    const char* windowName;                  // classWindowName(charClass), kept at hand
     const char* caption;                     // "Vauldrin II Skillwright (Necromancer)"
     std::array<const SkillTree*, 3> trees;   // left, middle, right
     std::array<const StatSheets*, 3> stats;  // the trees' statistics, same order

@@ -63,7 +63,7 @@ const ClassDef& necromancerClass() {
     // clang-format off
     static const ClassDef def{
         .charClass = CharClass::Necromancer,
-        .windowName = "frm_NecroSkill",
+        .windowName = classWindowName(CharClass::Necromancer),
         .caption = "Vauldrin II Skillwright (Necromancer)",
         .trees = {&necroSummonTree(), &necroBonePoisonTree(), &necroCurseTree()},
         .stats = {&kNecroSummonStats, &kNecroBonePoisonStats, &kNecroCurseStats},
