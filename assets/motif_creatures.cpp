@@ -129,11 +129,7 @@ MotifShape fangs() {
 
 MotifShape eye() {
     MotifShape m;
-    QPainterPath almond;
-    almond.moveTo(4, 50);
-    almond.cubicTo(26, 18, 74, 18, 96, 50);
-    almond.cubicTo(74, 82, 26, 82, 4, 50);
-    m.body = almond;
+    m.body = curvePath({4, 50}, {{{26, 18}, {74, 18}, {96, 50}}, {{74, 82}, {26, 82}, {4, 50}}});
     m.core = circlePath(QPointF(50, 50), 19);
     m.detail = ellipsePath(QPointF(50, 50), 6, 12);
     m.lines.moveTo(20, 26);
@@ -184,26 +180,28 @@ MotifShape fist() {
 
 MotifShape heart() {
     MotifShape m;
-    QPainterPath h;
-    h.moveTo(50, 92);
-    h.cubicTo(10, 64, 6, 34, 26, 20);
-    h.cubicTo(38, 12, 50, 22, 50, 32);
-    h.cubicTo(50, 22, 62, 12, 74, 20);
-    h.cubicTo(94, 34, 90, 64, 50, 92);
-    m.body = h;
+    // clang-format off
+    m.body = curvePath({50, 92}, {
+        {{10, 64}, {6, 34}, {26, 20}},
+        {{38, 12}, {50, 22}, {50, 32}},
+        {{50, 22}, {62, 12}, {74, 20}},
+        {{94, 34}, {90, 64}, {50, 92}},
+    });
+    // clang-format on
     m.core = ellipsePath(QPointF(33, 34), 7, 5);
     return m;
 }
 
 MotifShape mask() {
     MotifShape m;
-    QPainterPath face;
-    face.moveTo(50, 6);
-    face.cubicTo(82, 6, 90, 36, 84, 58);
-    face.cubicTo(78, 80, 62, 96, 50, 96);
-    face.cubicTo(38, 96, 22, 80, 16, 58);
-    face.cubicTo(10, 36, 18, 6, 50, 6);
-    m.body = face;
+    // clang-format off
+    m.body = curvePath({50, 6}, {
+        {{82, 6}, {90, 36}, {84, 58}},
+        {{78, 80}, {62, 96}, {50, 96}},
+        {{38, 96}, {22, 80}, {16, 58}},
+        {{10, 36}, {18, 6}, {50, 6}},
+    });
+    // clang-format on
     QPainterPath holes = polygonPath({{24, 36}, {44, 44}, {42, 52}, {28, 50}});
     holes.addPath(polygonPath({{76, 36}, {56, 44}, {58, 52}, {72, 50}}));
     holes.addPath(ellipsePath(QPointF(50, 76), 10, 13));

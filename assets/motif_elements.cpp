@@ -30,29 +30,35 @@ QPainterPath starPath(QPointF c, int points, qreal outer, qreal inner, qreal sta
     return path;
 }
 
+// A flame drawn on a 100-unit square, its foot at (50, 96), scaled by s
+// and stood at base.
+std::function<QPointF(QPointF)> flamePlace(qreal s, QPointF base) {
+    return [s, base](QPointF p) { return base + QPointF((p.x() - 50) * s, (p.y() - 96) * s); };
+}
+
 QPainterPath flamePath(qreal s, QPointF base) {
-    auto P = [&](qreal x, qreal y) { return base + QPointF((x - 50) * s, (y - 96) * s); };
-    QPainterPath f;
-    f.moveTo(P(50, 96));
-    f.cubicTo(P(20, 96), P(12, 70), P(24, 50));
-    f.cubicTo(P(27, 60), P(33, 64), P(37, 60));
-    f.cubicTo(P(30, 40), P(42, 22), P(52, 4));
-    f.cubicTo(P(56, 26), P(74, 32), P(70, 58));
-    f.cubicTo(P(74, 56), P(78, 50), P(79, 42));
-    f.cubicTo(P(90, 62), P(86, 96), P(50, 96));
-    return f;
+    // clang-format off
+    return curvePath({50, 96}, {
+        {{20, 96}, {12, 70}, {24, 50}},
+        {{27, 60}, {33, 64}, {37, 60}},
+        {{30, 40}, {42, 22}, {52, 4}},
+        {{56, 26}, {74, 32}, {70, 58}},
+        {{74, 56}, {78, 50}, {79, 42}},
+        {{90, 62}, {86, 96}, {50, 96}},
+    }, flamePlace(s, base));
+    // clang-format on
 }
 
 QPainterPath flameCore(qreal s, QPointF base) {
-    auto P = [&](qreal x, qreal y) { return base + QPointF((x - 50) * s, (y - 96) * s); };
-    QPainterPath f;
-    f.moveTo(P(50, 92));
-    f.cubicTo(P(36, 92), P(32, 76), P(40, 64));
-    f.cubicTo(P(42, 70), P(46, 70), P(47, 68));
-    f.cubicTo(P(44, 56), P(50, 46), P(53, 38));
-    f.cubicTo(P(57, 50), P(67, 58), P(63, 74));
-    f.cubicTo(P(65, 82), P(62, 92), P(50, 92));
-    return f;
+    // clang-format off
+    return curvePath({50, 92}, {
+        {{36, 92}, {32, 76}, {40, 64}},
+        {{42, 70}, {46, 70}, {47, 68}},
+        {{44, 56}, {50, 46}, {53, 38}},
+        {{57, 50}, {67, 58}, {63, 74}},
+        {{65, 82}, {62, 92}, {50, 92}},
+    }, flamePlace(s, base));
+    // clang-format on
 }
 
 MotifShape flame() {
@@ -362,13 +368,14 @@ MotifShape potion() {
 
 MotifShape drop() {
     MotifShape m;
-    QPainterPath d;
-    d.moveTo(50, 4);
-    d.cubicTo(58, 28, 80, 46, 80, 66);
-    d.cubicTo(80, 84, 66, 95, 50, 95);
-    d.cubicTo(34, 95, 20, 84, 20, 66);
-    d.cubicTo(20, 46, 42, 28, 50, 4);
-    m.body = d;
+    // clang-format off
+    m.body = curvePath({50, 4}, {
+        {{58, 28}, {80, 46}, {80, 66}},
+        {{80, 84}, {66, 95}, {50, 95}},
+        {{34, 95}, {20, 84}, {20, 66}},
+        {{20, 46}, {42, 28}, {50, 4}},
+    });
+    // clang-format on
     m.core = ellipsePath(QPointF(39, 66), 6, 10);
     return m;
 }

@@ -69,6 +69,14 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points) {
     return path;
 }
 
+QPainterPath curvePath(QPointF start, std::initializer_list<Curve> curves, const std::function<QPointF(QPointF)>& at) {
+    const auto place = [&](QPointF pt) { return at ? at(pt) : pt; };
+    QPainterPath path;
+    path.moveTo(place(start));
+    for (const Curve& c : curves) path.cubicTo(place(c.c1), place(c.c2), place(c.end));
+    return path;
+}
+
 QPainterPath circlePath(QPointF centre, qreal radius) { return ellipsePath(centre, radius, radius); }
 
 QPainterPath ellipsePath(QPointF centre, qreal rx, qreal ry) {

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace skw::assets {
@@ -54,6 +55,15 @@ private:
 
 // Geometry helpers, used by the motif painters too.
 QPainterPath polygonPath(std::initializer_list<QPointF> points);
+// One cubic curve of an outline: its two control points and where it ends.
+struct Curve {
+    QPointF c1, c2, end;
+};
+// An outline of cubic curves from `start`, each point placed by `at` (where
+// it is given, by default). It is left as drawn: an outline that ends where
+// it starts is closed by its last curve.
+QPainterPath curvePath(QPointF start, std::initializer_list<Curve> curves,
+                       const std::function<QPointF(QPointF)>& at = {});
 QPainterPath circlePath(QPointF centre, qreal radius);
 QPainterPath ellipsePath(QPointF centre, qreal rx, qreal ry);
 QPainterPath ringPath(QPointF centre, qreal outer, qreal inner);

@@ -70,11 +70,7 @@ Figure amazon() {
             return s;
         }(),
         0.9));
-    QPainterPath head;
-    head.moveTo(23.5, 0);
-    head.cubicTo(29, 8, 29, 15, 23.5, 24);
-    head.cubicTo(18, 15, 18, 8, 23.5, 0);
-    f.metal = head;
+    f.metal = curvePath({23.5, 0}, {{{29, 8}, {29, 15}, {23.5, 24}}, {{18, 15}, {18, 8}, {23.5, 0}}});
     f.trim = roundRectPath(QRectF(41, 100, 22, 4), 1);
     f.trim.addPath(roundRectPath(QRectF(20.5, 26, 6, 3), 1));
     f.trim.addPath(strokedPath(
