@@ -4,8 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
-#include <QStringList>
 
 #include "files/format/character_file.h"
 #include "files/format/plan_path.h"
@@ -25,21 +23,6 @@ namespace skw {
 namespace {
 
 constexpr qint64 kMaxPlanBytes = qint64(CharacterFile::maxBytes);
-
-std::vector<std::string> items(const ui::ListBox& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
-    return out;
-}
-
-// Rows added in one go: the list takes them in one insertion, not one each.
-void appendRows(ui::ListBox& list, const std::vector<std::string>& rows) {
-    if (rows.empty()) return;
-    QStringList texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const std::string& r : rows) texts.append(QString::fromStdString(r));
-    list.qlist()->addItems(texts);
-}
 
 // Replays a plan into the windows. A long plan makes tens of thousands of
 // effects, so the windows are looked up once, and what only the end state
@@ -94,8 +77,9 @@ public:
                 if (const int n = skillRaises_[tree][index]) raise(window().pointsLabel(tree + 1, index), n);
         skillRaises_ = {};
         writeAttributeRaises();
-        if (!history_.empty()) appendRows(*window().lb_SkillsPerLevel, history_);
-        if (!entries_.empty()) appendRows(*dialog().lb_Attributes, entries_);
+        // Rows added in one go: the list takes them in one insertion, not one each.
+        if (!history_.empty()) window().lb_SkillsPerLevel->AddItems(history_);
+        if (!entries_.empty()) dialog().lb_Attributes->AddItems(entries_);
         if (selectLastEntry_) {
             ui::ListBox& l = *dialog().lb_Attributes;
             l.setListIndex(l.ListCount() - 1);
@@ -176,8 +160,8 @@ bool SaveCharacter(const std::string& path) {
     in.stamina = dialog.lbl_Stamina->Caption();
     in.energy = dialog.lbl_Energy->Caption();
     in.mana = dialog.lbl_Mana->Caption();
-    in.skillHistory = items(*w->lb_SkillsPerLevel);
-    in.attributeHistory = items(*dialog.lb_Attributes);
+    in.skillHistory = w->lb_SkillsPerLevel->Items();
+    in.attributeHistory = dialog.lb_Attributes->Items();
     w->lb_SkillsPerLevel->setListIndex(w->lb_SkillsPerLevel->ListCount() - 1);
     dialog.lb_Attributes->setListIndex(dialog.lb_Attributes->ListCount() - 1);
 

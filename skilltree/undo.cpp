@@ -90,10 +90,7 @@ void SkillTreeForm::lbl_UndoLast_Click() {
     const int takeBacks = (gainedLevel(kind) ? 1 : 0) + (tomeLevel ? 1 : 0);
     TakeBack tb{m.AttributePoints, 0, {}};
     std::vector<std::string> entries;
-    if (takeBacks > 0 && m.AttributePoints < 5 * takeBacks) {
-        AttributeForm& dialog = frm_AtrributePoints();
-        for (int k = 0; k < dialog.lb_Attributes->ListCount(); ++k) entries.push_back(dialog.lb_Attributes->List(k));
-    }
+    if (takeBacks > 0 && m.AttributePoints < 5 * takeBacks) entries = frm_AtrributePoints().lb_Attributes->Items();
     for (int k = 0; k < takeBacks; ++k)
         if (!takeBackFive(tb, entries)) return;
     // The attribute values the undone allocations come out of.

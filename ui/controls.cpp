@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 
 #include "ui/fonts.h"
@@ -257,6 +258,13 @@ QListWidget* ListBox::qlist() const { return static_cast<QListWidget*>(widget())
 
 void ListBox::AddItem(const std::string& item) { qlist()->addItem(qs(item)); }
 
+void ListBox::AddItems(const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const std::string& item : items) texts.append(qs(item));
+    qlist()->addItems(texts);
+}
+
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) return;
     // Removing the selected entry leaves no entry selected; Qt would move
@@ -270,6 +278,12 @@ void ListBox::Clear() { qlist()->clear(); }
 int ListBox::ListCount() const { return qlist()->count(); }
 
 std::string ListBox::List(int index) const { return rowText(qlist(), index); }
+
+std::vector<std::string> ListBox::Items() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < ListCount(); ++i) out.push_back(List(i));
+    return out;
+}
 int ListBox::ListIndex() const { return selectedRow(qlist()); }
 void ListBox::setListIndex(int index) { selectRow(qlist(), index); }
 

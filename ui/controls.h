@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QFont>
 #include <QPixmap>
@@ -81,10 +82,13 @@ class ListBox : public Control {
 public:
     ListBox(Form& form, std::string name, int index, QWidget* parent, Place place);
     void AddItem(const std::string& item);
+    // Many rows in one insertion, where one each would lay the list out anew.
+    void AddItems(const std::vector<std::string>& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
     std::string List(int index) const;  // empty outside the list
+    std::vector<std::string> Items() const;
     int ListIndex() const;              // -1 when nothing is selected
     // Selects an entry and scrolls it into view; -1 clears the selection.
     void setListIndex(int index);

@@ -123,11 +123,6 @@ std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<con
     return matches;
 }
 
-ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
-                         PlanTarget& target) {
-    return replayMatchedLines(names, lines, matchLines(names, lines), start, target);
-}
-
 ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
                                 std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target) {
     // Every line rewrites the quest captions: made once, not once per line.

@@ -21,14 +21,10 @@ struct ReplayTotals {
 // Replays a plan that passed the check.
 void replayPlan(const CheckedPlan& plan, PlanTarget& target);
 
-// The replay itself, on lines of the given class starting at the class
-// line. Meant for checked lines: a header value that does not read as a
-// number is taken as 0, one outside 16 bits as the nearest end.
-ReplayTotals replayLines(const PlanSkillNames& names, std::span<const std::string> lines, const PlanStart& start,
-                         PlanTarget& target);
-
 // The replay in its two steps: the substring tests of every line, then the
-// effects of what they found.
+// effects of what they found, on lines of the given class starting at the
+// class line. Meant for checked lines: a header value that does not read as
+// a number is taken as 0, one outside 16 bits as the nearest end.
 std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string> lines);
 ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
                                 std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target);

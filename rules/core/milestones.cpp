@@ -8,6 +8,19 @@ namespace skw {
 
 namespace {
 
+// One difficulty of a quest: from which level the right-click menu offers its
+// point, and at which level its announcement is made. The two levels are not
+// always the same (Death of Izual (Normal) is offered from 23 but announced
+// at 24), nor are the counts for which each holds.
+struct QuestStage {
+    Quest quest;
+    int offeredFrom;                           // offered from this level on,
+    int offeredBelow;                          // while the quest's count is below this
+    int announcedAt;                           // announced at this level,
+    int announcedFromCount, announcedToCount;  // when the count lies in this range
+    const char* announcement;
+};
+
 using Q = Quest;
 // clang-format off
 const QuestStage kQuestStages[] = {
@@ -50,7 +63,6 @@ int tomePointsBy(int L) {
     return kTomePoints * int(std::count_if(kTomeLevels.begin(), kTomeLevels.end(), [L](int at) { return L >= at; }));
 }
 
-std::span<const QuestStage> questStages() { return kQuestStages; }
 
 bool questOffered(Quest q, int L, int count) {
     return std::any_of(std::begin(kQuestStages), std::end(kQuestStages), [&](const QuestStage& s) {

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "rules/core/quests.h"
@@ -34,22 +33,6 @@ bool isTomeLevel(int charLevel);  // 22, 39, 50
 int goldenBirdsBy(int charLevel);
 // The Tome's attribute points earned by a level (0, 5, 10 or 15).
 int tomePointsBy(int charLevel);
-
-// One difficulty of a quest: from which level the right-click menu offers its
-// point, and at which level its announcement is made. The two levels are not
-// always the same (Death of Izual (Normal) is offered from 23 but announced
-// at 24), nor are the counts for which each holds.
-struct QuestStage {
-    Quest quest;
-    int offeredFrom;                           // offered from this level on,
-    int offeredBelow;                          // while the quest's count is below this
-    int announcedAt;                           // announced at this level,
-    int announcedFromCount, announcedToCount;  // when the count lies in this range
-    const char* announcement;
-};
-
-// Den of Evil, Book of Skill, Death of Izual, each Normal to Hell.
-std::span<const QuestStage> questStages();
 
 // Whether the right-click menu offers the quest at a level with that count.
 bool questOffered(Quest q, int charLevel, int count);
