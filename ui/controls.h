@@ -89,7 +89,7 @@ public:
     int ListCount() const;
     std::string List(int index) const;  // empty outside the list
     std::vector<std::string> Items() const;
-    int ListIndex() const;              // -1 when nothing is selected
+    int ListIndex() const;  // -1 when nothing is selected
     // Selects an entry and scrolls it into view; -1 clears the selection.
     void setListIndex(int index);
     void setColors(std::uint32_t fore, std::uint32_t back);

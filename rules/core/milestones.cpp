@@ -63,7 +63,6 @@ int tomePointsBy(int L) {
     return kTomePoints * int(std::count_if(kTomeLevels.begin(), kTomeLevels.end(), [L](int at) { return L >= at; }));
 }
 
-
 bool questOffered(Quest q, int L, int count) {
     return std::any_of(std::begin(kQuestStages), std::end(kQuestStages), [&](const QuestStage& s) {
         return s.quest == q && count < s.offeredBelow && L >= s.offeredFrom;
