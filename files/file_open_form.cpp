@@ -22,7 +22,7 @@ constexpr auto kPale = ui::kPaleGold;
 constexpr auto kNormal = ui::kGold;
 constexpr auto kHighlight = ui::kBrightGold;
 constexpr ui::FontSpec kButtonFont{"Exocet", 12, true};
-constexpr ui::FontSpec kTextFont{"MS Sans Serif", 8.25, false};
+constexpr ui::FontSpec kTextFont = ui::kStandardFont;
 
 // Each button picture lies beneath its label.
 // clang-format off

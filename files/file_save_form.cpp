@@ -17,7 +17,7 @@ constexpr auto kPale = ui::kPaleGold;
 constexpr auto kNormal = ui::kGold;
 constexpr auto kHighlight = ui::kBrightGold;
 constexpr ui::FontSpec kButtonFont{"Exocet", 12, true};
-constexpr ui::FontSpec kTextFont{"MS Sans Serif", 8.25, false};
+constexpr ui::FontSpec kTextFont = ui::kStandardFont;
 constexpr std::string_view kPlanExtension = ".txt";
 
 // The background picture lies beneath every other control, so it comes

@@ -48,9 +48,11 @@ using ui::ControlSpec;
 using ui::Kind;
 constexpr auto kNormal = ui::kGold;
 constexpr auto kHighlight = ui::kBrightGold;
-constexpr ui::FontSpec kClassFont{"Exocet", 12, true};
-constexpr ui::FontSpec kSmallFont{"Exocet", 9.75, true};
-constexpr ui::FontSpec kListFont{"MS Sans Serif", 8.25, false};
+// The label buttons use the decorative font's heavy weight, the credit line
+// above the signature its light one.
+constexpr ui::FontSpec kClassFont{"Exocet", 12, true, ui::kBlackWeight};
+constexpr ui::FontSpec kSmallFont{"Exocet", 9.75, true, ui::kBlackWeight};
+constexpr ui::FontSpec kListFont = ui::kStandardFont;
 
 // Rows in drawing order: a portrait's highlighted element (1) lies beneath
 // its normal element (0), and each button picture beneath its label.
@@ -71,15 +73,15 @@ const ControlSpec kControls[] = {
     {.name = "img_Sorceress", .index = 1, .kind = Kind::Picture, .left = 9435, .top = 465, .width = 1545, .height = 3030, .picture = "portrait_Sorceress_1"},
     {.name = "img_Sorceress", .index = 0, .kind = Kind::Picture, .left = 9435, .top = 465, .width = 1545, .height = 3030, .picture = "portrait_Sorceress_0"},
     {.name = "lbl_Sorceress", .left = 9330, .top = 3165, .width = 1695, .height = 285, .caption = "Sorceress", .font = kClassFont, .fore = kNormal, .alignment = ui::vbCenter},
-    {.name = "lbl_Title", .left = 3045, .top = 1890, .width = 5910, .height = 525, .caption = "SKILLWRIGHT", .font = {"Exocet", 18, true}, .fore = kNormal, .alignment = ui::vbCenter},
+    {.name = "lbl_Title", .left = 3045, .top = 1890, .width = 5910, .height = 525, .caption = "SKILLWRIGHT", .font = {"Exocet", 18, true, ui::kBlackWeight}, .fore = kNormal, .alignment = ui::vbCenter},
     {.name = "lbl_ContactInfo", .left = 4410, .top = 2505, .width = 3180, .height = 975, .font = kListFont, .fore = kHighlight, .alignment = ui::vbCenter},
     {.name = "Image1", .kind = Kind::Picture, .left = 3900, .top = 7560, .width = 2250, .height = 540, .picture = "main_button"},
     {.name = "lbl_Random", .left = 3900, .top = 7695, .width = 2250, .height = 270, .caption = "Random", .font = kClassFont, .fore = kNormal, .alignment = ui::vbCenter},
     {.name = "Image2", .kind = Kind::Picture, .left = 6165, .top = 7560, .width = 2250, .height = 540, .picture = "main_button"},
     {.name = "lbl_OpenFile", .left = 6165, .top = 7695, .width = 2250, .height = 270, .caption = "OPen", .font = kClassFont, .fore = kNormal, .alignment = ui::vbCenter},
-    {.name = "lbl_Close", .left = 11640, .top = 90, .width = 285, .height = 345, .caption = "X", .font = {"Exocet", 15.75, true}, .fore = kNormal},
+    {.name = "lbl_Close", .left = 11640, .top = 90, .width = 285, .height = 345, .caption = "X", .font = {"Exocet", 15.75, true, ui::kBlackWeight}, .fore = kNormal},
     {.name = "lbl_Version", .left = 60, .top = 15, .width = 1875, .height = 225, .caption = "Version 2.2.1", .font = kSmallFont, .fore = kNormal, .alignment = ui::vbCenter},
-    {.name = "Label2", .left = 195, .top = 8235, .width = 1815, .height = 255, .caption = "Design By:", .font = {"Exocet", 9.75, false}, .fore = kNormal},
+    {.name = "Label2", .left = 195, .top = 8235, .width = 1815, .height = 255, .caption = "Design By:", .font = {"Exocet", 9.75, false, ui::kLightWeight}, .fore = kNormal},
     // A hot area over the signature painted in the background.
     {.name = "img_Quorrel", .kind = Kind::Picture, .left = 75, .top = 8475, .width = 2280, .height = 450, .tooltip = "Quorrel"},
     {.name = "lb_Info", .kind = Kind::ListBox, .left = 3270, .top = 8130, .width = 8700, .height = 810, .font = kListFont, .fore = kNormal, .back = ui::kBlack},
@@ -106,22 +108,7 @@ constexpr ClassRow kClasses[] = {
 };
 // clang-format on
 
-bool isDecorativeLabel(const ControlSpec& s) {
-    return s.kind == Kind::Label && s.font.family && std::string_view(s.font.family) == "Exocet";
-}
-
-// The label buttons use the decorative font's heavy weight, the credit line
-// above the signature its light one.
-QFont decorativeFont(const ControlSpec& s) {
-    QFont f = ui::font(s.font.family, s.font.points, s.font.bold);
-    f.setWeight(std::string_view(s.name) == "Label2" ? QFont::Light : QFont::Black);
-    return f;
-}
-
-QFont labelFont(const ControlSpec& s) {
-    if (isDecorativeLabel(s)) return decorativeFont(s);
-    return s.font.family ? ui::font(s.font.family, s.font.points, s.font.bold) : QApplication::font("QLabel");
-}
+QFont labelFont(const ControlSpec& s) { return s.font.family ? ui::font(s.font) : QApplication::font("QLabel"); }
 
 // Done before the window is given its title or any control a caption: the
 // first of those waits for the session bus, which accessibility needs and
@@ -132,7 +119,7 @@ void prepareWindowText() {
         if (s.kind == Kind::Label && s.caption)
             ui::prepareLabelText(labelFont(s), s.caption, {s.left, s.top, s.width, s.height}, s.alignment);
     // A list row starts on a whole pixel.
-    const QFont list = ui::font(kListFont.family, kListFont.points, kListFont.bold);
+    const QFont list = ui::font(kListFont);
     for (const char* row : kInfoRows) ui::prepareText(list, QString::fromUtf8(row), QRectF(0, 0, 4000, 40), 0);
     ui::prepareText(QApplication::font("QLineEdit"), QStringLiteral("Text1"));  // the focus box
 }
@@ -199,8 +186,6 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));
     ui::buildControls(*this, kControls);
-    for (const ControlSpec& s : kControls)
-        if (isDecorativeLabel(s)) get<ui::Label>(s.name).setFont(decorativeFont(s));
     bindControls();
     // Files dropped on the window, over its controls too, open the first of
     // them as a plan.

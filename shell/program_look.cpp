@@ -39,8 +39,7 @@ void warmUp() {
     // Where in a window a caption falls is not known here, so each glyph is
     // drawn at each quarter pixel.
     for (const ui::FontSpec& s : specs)
-        for (double dx : {0.0, 0.25, 0.5, 0.75})
-            ui::prepareText(ui::font(s.family, s.points, s.bold), sample, QRectF(dx, 0, 4000, 400));
+        for (double dx : {0.0, 0.25, 0.5, 0.75}) ui::prepareText(ui::font(s), sample, QRectF(dx, 0, 4000, 400));
     ui::prepareText(QApplication::font(), sample);
 }
 

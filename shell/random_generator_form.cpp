@@ -30,7 +30,7 @@ using ui::Kind;
 constexpr auto kNormal = ui::kGold;
 constexpr auto kHighlight = ui::kBrightGold;
 constexpr auto kBlack = ui::kBlack;
-constexpr ui::FontSpec kDialogFont{"MS Sans Serif", 8.25, false};
+constexpr ui::FontSpec kDialogFont = ui::kStandardFont;
 constexpr ui::FontSpec kSmallPrint{"Arial", 6.75, false};
 constexpr ui::FontSpec kTabFont{"Exocet", 6.75, true};
 constexpr ui::FontSpec kButtonFont{"Exocet", 12, true};

@@ -19,7 +19,7 @@ constexpr std::uint32_t kCaption = ui::kPaleGold;  // every label's text
 constexpr std::uint32_t kCloseHover = ui::kGold;
 constexpr std::uint32_t kCurrentLevel = ui::kOrange;
 constexpr std::uint32_t kBand = ui::kBlack;  // the solid bands at the top and the bottom
-constexpr ui::FontSpec kPlain{"MS Sans Serif", 8.25, false};
+constexpr ui::FontSpec kPlain = ui::kStandardFont;
 constexpr ui::FontSpec kTitleFont{"MS Sans Serif", 8.25, true};
 constexpr ui::FontSpec kCloseFont{"MS Sans Serif", 9.75, true};
 

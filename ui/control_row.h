@@ -11,11 +11,18 @@ enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
 enum class Kind { Label, Picture, ListBox, TextBox, CheckBox, OptionButton, Frame, CommandButton, Shape, Line };
 
+// A weight finer than bold or not, where a window asks for one.
+enum FontWeight { kWeightOfBold = 0, kLightWeight = 300, kBlackWeight = 900 };
+
 struct FontSpec {
     const char* family = nullptr;  // nullptr: the window's default font
     double points = 8.25;
     bool bold = false;
+    int weight = kWeightOfBold;
 };
+
+// The face most of the windows' plain text is set in.
+inline constexpr FontSpec kStandardFont{"MS Sans Serif", 8.25, false};
 
 struct ControlSpec {
     const char* name;

@@ -27,7 +27,7 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
     switch (s.kind) {
         case Kind::Label: {
             auto l = std::make_unique<Label>(form, s.name, s.index, parent, place, s.caption);
-            if (s.font.family) l->setFont(font(s.font.family, s.font.points, s.font.bold));
+            if (s.font.family) l->setFont(font(s.font));
             l->setForeColor(s.fore.value_or(kBlack));
             if (s.back) l->setBackColor(*s.back);
             l->setAlignment(s.alignment);
@@ -41,26 +41,26 @@ std::unique_ptr<Control> make(Form& form, const ControlSpec& s) {
         }
         case Kind::ListBox: {
             auto l = std::make_unique<ListBox>(form, s.name, s.index, parent, place);
-            if (s.font.family) l->setFont(font(s.font.family, s.font.points, s.font.bold));
+            if (s.font.family) l->setFont(font(s.font));
             l->setColors(s.fore.value_or(kBlack), s.back.value_or(kWhite));
             return l;
         }
         case Kind::TextBox: {
             auto t = std::make_unique<TextBox>(form, s.name, s.index, parent, place, s.caption);
-            if (s.font.family) t->setFont(font(s.font.family, s.font.points, s.font.bold));
+            if (s.font.family) t->setFont(font(s.font));
             t->setColors(s.fore.value_or(kBlack), s.back.value_or(kWhite));
             t->setAlignment(s.alignment);
             return t;
         }
         case Kind::CheckBox: {
             auto c = std::make_unique<CheckBox>(form, s.name, s.index, parent, place, s.caption);
-            if (s.font.family) c->setFont(font(s.font.family, s.font.points, s.font.bold));
+            if (s.font.family) c->setFont(font(s.font));
             c->setColors(s.fore.value_or(kBlack), s.back.value_or(kBlack));
             return c;
         }
         case Kind::OptionButton: {
             auto o = std::make_unique<OptionButton>(form, s.name, s.index, parent, place, s.caption);
-            if (s.font.family) o->setFont(font(s.font.family, s.font.points, s.font.bold));
+            if (s.font.family) o->setFont(font(s.font));
             o->setColors(s.fore.value_or(kBlack), s.back.value_or(kBlack));
             return o;
         }

@@ -387,7 +387,7 @@ void FileList::setFont(const QFont& f) { qlist()->setFont(f); }
 void buildFileLists(Form& form, std::span<const FileListSpec> table) {
     for (const FileListSpec& s : table) {
         const Place place{s.left, s.top, s.width, s.height};
-        const QFont f = s.font.family ? font(s.font.family, s.font.points, s.font.bold) : QFont();
+        const QFont f = s.font.family ? font(s.font) : QFont();
         std::unique_ptr<Control> made;
         switch (s.kind) {
             case FileListSpec::Kind::Drive: {

@@ -80,7 +80,7 @@ void installFontSubstitutes() {
 void installTextBoxFont() {
     // The start window's hidden focus box names no font: with the desktop's
     // it would load a face that nothing else on that window shows.
-    QApplication::setFont(font("MS Sans Serif", 8.25), "QLineEdit");
+    QApplication::setFont(font(kStandardFont), "QLineEdit");
 }
 
 void loadFontconfigAhead() {
@@ -112,6 +112,12 @@ QFont font(std::string_view family, double points, bool bold) {
     f.setBold(bold);
     // The decorative face draws its small letters as smaller capitals.
     if (family == "Exocet") f.setCapitalization(QFont::SmallCaps);
+    return f;
+}
+
+QFont font(const FontSpec& spec) {
+    QFont f = font(spec.family, spec.points, spec.bold);
+    if (spec.weight != kWeightOfBold) f.setWeight(QFont::Weight(spec.weight));
     return f;
 }
 

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <string_view>
 
+#include "ui/control_row.h"
+
 namespace skw::ui {
 
 // Maps the three font names the windows ask for onto fonts that Debian
@@ -26,6 +28,8 @@ void loadFontconfigAhead();
 void fillFontDatabaseAhead();
 
 QFont font(std::string_view family, double points, bool bold = false);
+// A control table's font; its family must be given.
+QFont font(const FontSpec& spec);
 
 // Draws `text` in `f` off screen once, laid out in `box` by `flags` as
 // QPainter::drawText lays it out: what Qt keeps of that, the font's engines,
