@@ -34,7 +34,7 @@ namespace {
 void warmUp() {
     const ui::FontSpec specs[] = {class_style::kButtonFont, class_style::kRowFont,    class_style::kStatusFont,
                                   class_style::kArial,      class_style::kHeaderFont, class_style::kClassNameFont,
-                                  {"Arial", 8.25, true}};
+                                  class_style::kPointsFont};
     const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789:[]/(). ");
     // Where in a window a caption falls is not known here, so each glyph is
     // drawn at each quarter pixel.

@@ -1,6 +1,7 @@
 #include "skilltree/skill_tree_form.h"
 
 #include "rules/attribute_form.h"
+#include "rules/core/class_window_style.h"
 #include "rules/core/click_checks.h"
 #include "rules/core/gates.h"
 #include "rules/core/history.h"
@@ -77,7 +78,7 @@ void SkillTreeForm::buildTrees() {
                                                      ui::Place{s.labelLeft, s.labelTop, 225, 225}, "0");
             label->setAlignment(ui::vbCenter);
             label->setForeColor(ui::kStone);
-            label->setFont(ui::font("Arial", 8.25, true));
+            label->setFont(ui::font(class_style::kPointsFont));
             label->widget()->setAccessibleName(QString::fromUtf8(s.name) + " points");
             labels_[t][i] = label.get();
             own(std::move(label));

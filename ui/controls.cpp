@@ -120,7 +120,6 @@ class CaptionLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    bool elide() const { return elide_; }
     void setElide(bool on) {
         elide_ = on;
         setWordWrap(!on);
@@ -206,10 +205,10 @@ void Label::setBackColor(std::uint32_t rgb) {
 }
 
 namespace {
-Qt::Alignment labelAlignment(int a) {
-    const Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    return h | Qt::AlignTop;
+Qt::Alignment horizontal(int a) {
+    return a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
 }
+Qt::Alignment labelAlignment(int a) { return horizontal(a) | Qt::AlignTop; }
 }  // namespace
 
 void Label::setAlignment(int a) { qlabel()->setAlignment(labelAlignment(a)); }
@@ -318,12 +317,7 @@ void TextBox::setColors(std::uint32_t fore, std::uint32_t back) {
         QStringLiteral("QLineEdit { color: %1; background-color: %2; }").arg(qcolor(fore).name(), qcolor(back).name()));
 }
 
-void TextBox::setAlignment(int a) {
-    qedit()->setAlignment((a == vbCenter         ? Qt::AlignHCenter
-                           : a == vbRightJustify ? Qt::AlignRight
-                                                 : Qt::AlignLeft) |
-                          Qt::AlignVCenter);
-}
+void TextBox::setAlignment(int a) { qedit()->setAlignment(horizontal(a) | Qt::AlignVCenter); }
 void TextBox::setFont(const QFont& f) { qedit()->setFont(f); }
 void TextBox::setFocus() { qedit()->setFocus(Qt::OtherFocusReason); }
 

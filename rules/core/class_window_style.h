@@ -15,6 +15,7 @@ inline constexpr ui::FontSpec kButtonFont{"Exocet", 9.75, true};
 inline constexpr ui::FontSpec kRowFont{"Exocet", 9.75, true};
 inline constexpr ui::FontSpec kStatusFont{"Exocet", 8.25, false};
 inline constexpr ui::FontSpec kArial{"Arial", 8.25, false};
+inline constexpr ui::FontSpec kPointsFont{"Arial", 8.25, true};  // the skills' points labels
 inline constexpr ui::FontSpec kHeaderFont{"Exocet", 9.75, false};
 inline constexpr ui::FontSpec kClassNameFont{"Exocet", 12, true};
 
