@@ -72,33 +72,34 @@ const PictureDef* findPicture(std::string_view key) {
   static constexpr std::array<Table, 7> tables{
       programPictures,    classWindowPictures, attributeDialogPictures, buttonPictures,
       fileDialogPictures, startWindowPictures, portraitPictures};
-  for (Table table : tables) {
-    for (const PictureDef& def : table()) {
-      if (def.key == key) return &def;
+    // clang-format on
+    for (Table table : tables) {
+        for (const PictureDef& def : table()) {
+            if (def.key == key) return &def;
+        }
     }
-  }
-  return nullptr;
+    return nullptr;
 }
 
 QImage canvas(QSize size) {
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
 }
 
 // What an unknown picture shows: a plain dark stone tile, so a missing key is
 // visible on screen without breaking the window.
 QImage neutralTile(QSize size) {
-  QImage img = canvas(size);
-  QPainter p(&img);
-  p.fillRect(img.rect(), QColor(34, 31, 29));
-  p.setPen(QColor(58, 54, 50));
-  p.drawRect(img.rect().adjusted(0, 0, -1, -1));
-  p.setPen(QColor(16, 15, 14));
-  p.drawLine(img.rect().bottomLeft(), img.rect().bottomRight());
-  p.drawLine(img.rect().topRight(), img.rect().bottomRight());
-  p.end();
-  return img;
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.fillRect(img.rect(), QColor(34, 31, 29));
+    p.setPen(QColor(58, 54, 50));
+    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    p.setPen(QColor(16, 15, 14));
+    p.drawLine(img.rect().bottomLeft(), img.rect().bottomRight());
+    p.drawLine(img.rect().topRight(), img.rect().bottomRight());
+    p.end();
+    return img;
 }
 
 QSize naturalSize(const PictureDef* def) { return def ? QSize(def->width, def->height) : QSize(32, 32); }
@@ -108,155 +109,154 @@ QSize naturalSize(const PictureDef* def) { return def ? QSize(def->width, def->h
 // it. Pictures with transparency come back premultiplied, as they were
 // painted, so that turning them into pixmaps converts nothing.
 QImage decodePng(const uchar* data, qint64 size) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, data, std::size_t(size))) return {};
-  const bool alpha = png.format & PNG_FORMAT_FLAG_ALPHA;
-  // the byte order of QImage's 32-bit pixels in memory
-  png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  QImage img(int(png.width), int(png.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (img.isNull() || !png_image_finish_read(&png, nullptr, img.bits(), png_int_32(img.bytesPerLine()), nullptr)) {
-    png_image_free(&png);
-    return {};
-  }
-  if (alpha) img.convertTo(QImage::Format_ARGB32_Premultiplied);
-  return img;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, std::size_t(size))) return {};
+    const bool alpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+    // the byte order of QImage's 32-bit pixels in memory
+    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage img(int(png.width), int(png.height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (img.isNull() || !png_image_finish_read(&png, nullptr, img.bits(), png_int_32(img.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    if (alpha) img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return img;
 }
 
 QPixmap cached(const QString& ck, QImage img) {
-  QPixmap result = QPixmap::fromImage(std::move(img));
-  cache().insert(ck, result);
-  return result;
+    QPixmap result = QPixmap::fromImage(std::move(img));
+    cache().insert(ck, result);
+    return result;
 }
 
 // A picture decoded ahead, waited for; a null image when none is under way.
 QImage takePending(const QString& ck) {
-  auto& pending = theStore().pending;
-  const auto it = pending.find(ck);
-  if (it == pending.end()) return {};
-  QImage img = it->get();
-  pending.erase(it);
-  return img;
+    auto& pending = theStore().pending;
+    const auto it = pending.find(ck);
+    if (it == pending.end()) return {};
+    QImage img = it->get();
+    pending.erase(it);
+    return img;
 }
 
 }  // namespace
 
 QImage paintedPicture(std::string_view key, QSize size) {
-  const PictureDef* def = findPicture(key);
-  if (size.isEmpty()) size = naturalSize(def);
-  if (!def) return neutralTile(size);
-  QImage img = canvas(size);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (def->fit == Fit::Stretch) {
-    p.scale(qreal(size.width()) / def->width, qreal(size.height()) / def->height);
-    def->paint(p, QSizeF(def->width, def->height));
-  } else {
-    def->paint(p, QSizeF(size));
-  }
-  p.end();
-  return img;
+    const PictureDef* def = findPicture(key);
+    if (size.isEmpty()) size = naturalSize(def);
+    if (!def) return neutralTile(size);
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (def->fit == Fit::Stretch) {
+        p.scale(qreal(size.width()) / def->width, qreal(size.height()) / def->height);
+        def->paint(p, QSizeF(def->width, def->height));
+    } else {
+        def->paint(p, QSizeF(size));
+    }
+    p.end();
+    return img;
 }
 
 QImage paintedSkillIcon(std::string_view treeCode, int index, QSize size) {
-  if (size.isEmpty()) size = QSize(36, 37);
-  const TreeArt* tree = findTreeArt(treeCode);
-  if (!tree || index < 0 || index >= int(std::size(tree->skills))) return neutralTile(size);
-  QImage img = canvas(size);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintSkillIcon(p, QSizeF(size), *tree, tree->skills[std::size_t(index)]);
-  p.end();
-  return img;
+    if (size.isEmpty()) size = QSize(36, 37);
+    const TreeArt* tree = findTreeArt(treeCode);
+    if (!tree || index < 0 || index >= int(std::size(tree->skills))) return neutralTile(size);
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSkillIcon(p, QSizeF(size), *tree, tree->skills[std::size_t(index)]);
+    p.end();
+    return img;
 }
 
 namespace {
 
 struct PixelHeader {
-  char magic[sizeof kPixelFileMagic];
-  quint32 width;
-  quint32 height;
-  quint32 format;
+    char magic[sizeof kPixelFileMagic];
+    quint32 width;
+    quint32 height;
+    quint32 format;
 };
 
 }  // namespace
 
 QByteArray pixelFile(const QImage& painted) {
-  QImage img = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  bool opaque = true;
-  for (int y = 0; y < img.height() && opaque; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    opaque = std::all_of(line, line + img.width(), [](QRgb p) { return qAlpha(p) == 255; });
-  }
-  // An opaque picture's pixels are the same in either format; as RGB32 it
-  // draws without blending, as its PNG file did.
-  if (opaque) img.convertTo(QImage::Format_RGB32);
-  PixelHeader h{{}, quint32(img.width()), quint32(img.height()), quint32(img.format())};
-  std::memcpy(h.magic, kPixelFileMagic, sizeof h.magic);
-  QByteArray bytes(reinterpret_cast<const char*>(&h), sizeof h);
-  for (int y = 0; y < img.height(); ++y)
-    bytes.append(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
-  return bytes;
+    QImage img = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool opaque = true;
+    for (int y = 0; y < img.height() && opaque; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        opaque = std::all_of(line, line + img.width(), [](QRgb p) { return qAlpha(p) == 255; });
+    }
+    // An opaque picture's pixels are the same in either format; as RGB32 it
+    // draws without blending, as its PNG file did.
+    if (opaque) img.convertTo(QImage::Format_RGB32);
+    PixelHeader h{{}, quint32(img.width()), quint32(img.height()), quint32(img.format())};
+    std::memcpy(h.magic, kPixelFileMagic, sizeof h.magic);
+    QByteArray bytes(reinterpret_cast<const char*>(&h), sizeof h);
+    for (int y = 0; y < img.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
+    return bytes;
 }
 
 // The rows need no decoding, only a copy: the file's bytes within the
 // program need not lie as a picture's rows must.
 QImage readPixelFile(const uchar* data, qint64 size) {
-  PixelHeader h;
-  if (size < qint64(sizeof h)) return {};
-  std::memcpy(&h, data, sizeof h);
-  const auto format = QImage::Format(h.format);
-  if (std::memcmp(h.magic, kPixelFileMagic, sizeof h.magic) != 0 ||
-      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || h.width > 4096 ||
-      h.height > 4096 || size != qint64(sizeof h) + qint64(h.width) * h.height * 4)
-    return {};
-  QImage img(int(h.width), int(h.height), format);
-  if (img.isNull()) return {};
-  const qsizetype row = qsizetype(h.width) * 4;
-  for (int y = 0; y < img.height(); ++y) std::memcpy(img.scanLine(y), data + sizeof h + y * row, std::size_t(row));
-  return img;
+    PixelHeader h;
+    if (size < qint64(sizeof h)) return {};
+    std::memcpy(&h, data, sizeof h);
+    const auto format = QImage::Format(h.format);
+    if (std::memcmp(h.magic, kPixelFileMagic, sizeof h.magic) != 0 ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || h.width > 4096 ||
+        h.height > 4096 || size != qint64(sizeof h) + qint64(h.width) * h.height * 4)
+        return {};
+    QImage img(int(h.width), int(h.height), format);
+    if (img.isNull()) return {};
+    const qsizetype row = qsizetype(h.width) * 4;
+    for (int y = 0; y < img.height(); ++y) std::memcpy(img.scanLine(y), data + sizeof h + y * row, std::size_t(row));
+    return img;
 }
 
 QImage embeddedImage(const QString& file) {
-  const QResource resource(QLatin1String(kEmbeddedFolder) + file);
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
-  if (resource.size() >= qint64(sizeof kPixelFileMagic) &&
-      std::memcmp(resource.data(), kPixelFileMagic, sizeof kPixelFileMagic) == 0)
-    return readPixelFile(resource.data(), resource.size());
-  return decodePng(resource.data(), resource.size());
+    const QResource resource(QLatin1String(kEmbeddedFolder) + file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    if (resource.size() >= qint64(sizeof kPixelFileMagic) &&
+        std::memcmp(resource.data(), kPixelFileMagic, sizeof kPixelFileMagic) == 0)
+        return readPixelFile(resource.data(), resource.size());
+    return decodePng(resource.data(), resource.size());
 }
 
 QString pictureFile(std::string_view key, QSize size) {
-  return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
-         QLatin1Char('x') + QString::number(size.height());
+    return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
+           QLatin1Char('x') + QString::number(size.height());
 }
 
 QString skillIconFile(std::string_view treeCode, int index, QSize size) {
-  return pictureFile("skill_" + std::string(treeCode) + '_' + std::to_string(index), size);
+    return pictureFile("skill_" + std::string(treeCode) + '_' + std::to_string(index), size);
 }
 
 QPixmap picture(std::string_view key, QSize size) {
-  const PictureDef* def = findPicture(key);
-  if (size.isEmpty()) size = naturalSize(def);
-  const QString ck = cacheKey(key, size);
-  if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
+    const PictureDef* def = findPicture(key);
+    if (size.isEmpty()) size = naturalSize(def);
+    const QString ck = cacheKey(key, size);
+    if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
 
-  QImage img = takePending(ck);
-  if (img.isNull() && def) img = embeddedImage(pictureFile(key, size));
-  if (img.isNull()) img = paintedPicture(key, size);
-  return cached(ck, std::move(img));
+    QImage img = takePending(ck);
+    if (img.isNull() && def) img = embeddedImage(pictureFile(key, size));
+    if (img.isNull()) img = paintedPicture(key, size);
+    return cached(ck, std::move(img));
 }
 
 void prefetch(std::span<const PictureRequest> pictures) {
-  // Two workers share the pictures, the largest first, each taking the next
-  // one while it has decoded fewer pixels than the other: a window's
-  // background on one, the rest on the other.
-  struct Job {
-    QString file;
-    std::promise<QImage> promise;
-  };
-    // clang-format on
+    // Two workers share the pictures, the largest first, each taking the next
+    // one while it has decoded fewer pixels than the other: a window's
+    // background on one, the rest on the other.
+    struct Job {
+        QString file;
+        std::promise<QImage> promise;
+    };
     std::array<std::vector<Job>, 2> shares;
     std::array<qint64, 2> pixels{};
     std::vector<PictureRequest> bySize(pictures.begin(), pictures.end());
