@@ -112,24 +112,15 @@ FileOpenForm::FileOpenForm() : ui::Form(kFileOpenName) {
     lbl_Cancel->MouseMove = [this](int, int, float, float) { lbl_Cancel_MouseMove(); };
     MouseMove = [this](int, int, float, float) { Form_MouseMove(); };
 
-    // The folder list's move to its first folder moves the file list too.
-    const std::string start = ui::startFolder();
-    dlb_Drive->setDrive(start);
-    dir_Directory->setPath(start);
+    lists().showStartFolder();
 }
 
-void FileOpenForm::dlb_Drive_Change() {
-    // The drive list only offers a drive it could read; should it have gone
-    // since, the drive list shows the folder's drive again.
-    if (!dir_Directory->setPath(dlb_Drive->Drive())) dlb_Drive->setDrive(dir_Directory->Path());
-}
+ui::FileDialogLists FileOpenForm::lists() { return {*dlb_Drive, *dir_Directory, *flb_Files}; }
+
+void FileOpenForm::dlb_Drive_Change() { lists().driveChanged(); }
 
 // The preview stays: it is the file clicked last, wherever the lists are now.
-// The folder list reaches up past a volume's top, so the drive list follows it.
-void FileOpenForm::dir_Directory_Change() {
-    flb_Files->setPath(dir_Directory->Path());
-    dlb_Drive->setDrive(dir_Directory->Path());
-}
+void FileOpenForm::dir_Directory_Change() { lists().folderChanged(); }
 
 void FileOpenForm::flb_Files_Click() {
     const std::string name = flb_Files->FileName();

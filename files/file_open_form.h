@@ -51,6 +51,7 @@ public:
     void Form_MouseMove();
 
 private:
+    ui::FileDialogLists lists();
     // Reads the selected plan into its class window and closes the dialog;
     // a plan the reader refuses leaves the dialog as it is.
     void openSelected();

@@ -105,24 +105,13 @@ FileSaveForm::FileSaveForm() : ui::Form(kFileSaveName) {
     lbl_Cancel->MouseMove = [this](int, int, float, float) { lbl_Cancel_MouseMove(); };
     Image1->MouseMove = [this](int, int, float, float) { Image1_MouseMove(); };
 
-    // Every opening starts from the process's current folder, never from the
-    // one used last; the folder list's move moves the file list too.
-    const std::string start = ui::startFolder();
-    dlb_Drive->setDrive(start);
-    dir_Directory->setPath(start);
+    lists().showStartFolder();
 }
 
-void FileSaveForm::dlb_Drive_Change() {
-    // The drive list only offers a drive it could read; should it have gone
-    // since, the drive list shows the folder's drive again.
-    if (!dir_Directory->setPath(dlb_Drive->Drive())) dlb_Drive->setDrive(dir_Directory->Path());
-}
+ui::FileDialogLists FileSaveForm::lists() { return {*dlb_Drive, *dir_Directory, *flb_Files}; }
 
-// The folder list reaches up past a volume's top, so the drive list follows it.
-void FileSaveForm::dir_Directory_Change() {
-    flb_Files->setPath(dir_Directory->Path());
-    dlb_Drive->setDrive(dir_Directory->Path());
-}
+void FileSaveForm::dlb_Drive_Change() { lists().driveChanged(); }
+void FileSaveForm::dir_Directory_Change() { lists().folderChanged(); }
 
 void FileSaveForm::flb_Files_Click() {
     const std::string name = flb_Files->FileName();

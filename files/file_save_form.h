@@ -50,6 +50,7 @@ public:
     void Image1_MouseMove();
 
 private:
+    ui::FileDialogLists lists();
     void Save();
 };
 

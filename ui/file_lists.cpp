@@ -160,6 +160,21 @@ std::string startFolder() {
     return QDir::rootPath().toStdString();
 }
 
+void FileDialogLists::showStartFolder() const {
+    const std::string start = startFolder();
+    drive.setDrive(start);
+    folder.setPath(start);
+}
+
+void FileDialogLists::driveChanged() const {
+    if (!folder.setPath(drive.Drive())) drive.setDrive(folder.Path());
+}
+
+void FileDialogLists::folderChanged() const {
+    files.setPath(folder.Path());
+    drive.setDrive(folder.Path());
+}
+
 std::string joinPath(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/') return folder + name;
     return folder + "/" + name;

@@ -173,4 +173,22 @@ struct FileListSpec {
 // start empty: the dialog moves them to its start folder.
 void buildFileLists(Form& form, std::span<const FileListSpec> table);
 
+// A dialog's drive, folder and file lists, kept in step the same way in
+// every dialog. The dialog's own change handlers call these.
+struct FileDialogLists {
+    DriveList& drive;
+    DirList& folder;
+    FileList& files;
+
+    // Every opening starts from startFolder(), never from the folder used
+    // last; the folder list's move moves the file list too.
+    void showStartFolder() const;
+    // The drive list only offers a drive it could read; should it have gone
+    // since, the drive list shows the folder's drive again.
+    void driveChanged() const;
+    // The folder list reaches up past a volume's top, so the drive list
+    // follows it.
+    void folderChanged() const;
+};
+
 }  // namespace skw::ui
