@@ -29,7 +29,7 @@ public:
     void setReservedCaption(const std::string&) override { ++effects; }
     void showNewAttributeMarks() override { ++effects; }
     void appendAttributeEntry(const std::string&) override { ++effects; }
-    void raiseAttribute(skw::PlanAttribute) override { ++effects; }
+    void raiseAttribute(skw::Attribute) override { ++effects; }
     void selectLastAttributeEntry() override { ++effects; }
     void calculateAtts() override { ++effects; }
     void setQuestCaption(skw::Quest, const std::string&) override { ++effects; }

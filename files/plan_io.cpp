@@ -46,7 +46,7 @@ public:
         dialog();  // the first entry creates the dialog, as adding it would
         entries_.push_back(entry);
     }
-    void raiseAttribute(PlanAttribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
+    void raiseAttribute(Attribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
     // Selecting lays the whole list out again to scroll the entry into view:
     // once per entry, that made reading a long plan quadratic. Only the last
     // selection can be seen.

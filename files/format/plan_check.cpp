@@ -81,7 +81,7 @@ public:
         int& points = skillPoints_[treeNumber - 1][index];
         count(++points, [&] { return "the points of " + skillName(treeNumber, index); });
     }
-    void raiseAttribute(PlanAttribute a) override {
+    void raiseAttribute(Attribute a) override {
         const auto i = static_cast<std::size_t>(a);
         count(++attributeValues_[i], [&] { return std::string("the ") + attributeName(a) + " value"; });
     }

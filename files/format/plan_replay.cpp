@@ -195,7 +195,7 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
         // 7. Attribute entry.
         if (m.flags & PlanLineMatch::AttributeEntry) {
             target.appendAttributeEntry(std::string(trimBlanks(line)));
-            if (m.attribute >= 0) target.raiseAttribute(static_cast<PlanAttribute>(m.attribute));
+            if (m.attribute >= 0) target.raiseAttribute(static_cast<Attribute>(m.attribute));
             ++attributesSpent;
             ++attributeEntries;
             target.setAttributesSpent(attributesSpent);

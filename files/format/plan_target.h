@@ -12,9 +12,6 @@
 
 namespace skw {
 
-// The attribute dialog's four values, in the order of its value labels.
-using PlanAttribute = Attribute;
-
 class PlanTarget {
 public:
     virtual ~PlanTarget() = default;
@@ -35,7 +32,7 @@ public:
 
     // The attribute dialog (created hidden by the first of these to touch it).
     virtual void appendAttributeEntry(const std::string& entry) = 0;  // lb_Attributes
-    virtual void raiseAttribute(PlanAttribute attribute) = 0;         // its value label + 1
+    virtual void raiseAttribute(Attribute attribute) = 0;             // its value label + 1
     virtual void selectLastAttributeEntry() = 0;
     virtual void calculateAtts() = 0;
 
@@ -67,7 +64,7 @@ struct PlanStart {
     // Only the check reads these: how far the captions that go up by one
     // start from.
     std::array<std::array<int, 10>, 3> skillPoints{};  // by tree (left first), index
-    std::array<int, 4> attributeValues{};              // by PlanAttribute
+    std::array<int, 4> attributeValues{};              // by Attribute
 };
 
 }  // namespace skw

@@ -39,7 +39,7 @@ public:
     void setReservedCaption(const std::string& c) override { add("lbl_Reserved " + c); }
     void showNewAttributeMarks() override { add("new attribute marks"); }
     void appendAttributeEntry(const std::string& e) override { add("entry " + e); }
-    void raiseAttribute(PlanAttribute a) override { add(std::string("raise ") + attributeName(a)); }
+    void raiseAttribute(Attribute a) override { add(std::string("raise ") + attributeName(a)); }
     void selectLastAttributeEntry() override { add("select last entry"); }
     void calculateAtts() override { add("CalculateAtts"); }
     void setQuestCaption(Quest q, const std::string& c) override {
@@ -96,7 +96,7 @@ public:
     void setReservedCaption(const std::string& c) override { reservedCaption = c; }
     void showNewAttributeMarks() override { marksShown = true; }
     void appendAttributeEntry(const std::string& e) override { plan.attributeHistory.push_back(e); }
-    void raiseAttribute(PlanAttribute a) override { ++attributes[static_cast<std::size_t>(a)]; }
+    void raiseAttribute(Attribute a) override { ++attributes[static_cast<std::size_t>(a)]; }
     void selectLastAttributeEntry() override {}
     void calculateAtts() override {
         ++calculations;
