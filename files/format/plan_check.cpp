@@ -48,14 +48,15 @@ std::string lineEndNote(std::string_view text) {
 
 struct ValueLine {
     std::string_view marker;
+    PlanLineMatch::Flag found;  // what the line tests note where the marker stands
     std::size_t valueAt;
     bool isLevel;
 };
 // clang-format off
 constexpr std::array<ValueLine, 3> kValueLines{{
-    {CF::levelMarker, CF::levelValueAt, true},
-    {CF::reserveMarker, CF::reserveValueAt, false},
-    {CF::unspentMarker, CF::unspentValueAt, false},
+    {CF::levelMarker, PlanLineMatch::LevelLine, CF::levelValueAt, true},
+    {CF::reserveMarker, PlanLineMatch::ReserveLine, CF::reserveValueAt, false},
+    {CF::unspentMarker, PlanLineMatch::UnspentLine, CF::unspentValueAt, false},
 }};
 // clang-format on
 
@@ -149,9 +150,14 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
                                                 lineEndNote(*firstClassValue));
     }
 
+    if (replayClass) charClass = replayClass;
+    const PlanSkillNames& names = planSkillNames(*charClass);
+    const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
+    std::vector<PlanLineMatch> matches = matchLines(names, tested);
+
     for (std::size_t i = classLine; i < lines.size(); ++i) {
         for (const ValueLine& v : kValueLines) {
-            if (!lineHas(lines[i], v.marker)) continue;
+            if (!(matches[i - classLine].flags & v.found)) continue;
             const std::string_view text = lineValue(lines[i], v.valueAt);
             const std::string where = "Line " + std::to_string(i + 1) + ": the value of " + quoted(v.marker);
             const std::string given = text.empty() ? ", and the line gives none." : ", not " + quoted(text) + ".";
@@ -165,11 +171,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
         }
     }
 
-    if (replayClass) charClass = replayClass;
-    const PlanSkillNames& names = planSkillNames(*charClass);
     CountingTarget counting(names, start);
-    const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
-    std::vector<PlanLineMatch> matches = matchLines(names, tested);
     const ReplayTotals totals = replayMatchedLines(names, tested, matches, start, counting);
     counting.count(totals.levelCount, "the level count");
     if (!counting.passed().empty())
