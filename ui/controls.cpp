@@ -239,14 +239,24 @@ void Picture::setPicture(const QPixmap& pixmap) {
 
 // ---- ListBox ----
 
-ListBox::ListBox(Form& form, std::string name, int index, QWidget* parent, Place place)
-    : Control(form, std::move(name), index, new QListWidget(parentOr(form, parent)), MousePolicy::Native) {
-    QListWidget* l = qlist();
+QListWidget* newListWidget(QWidget* parent) {
+    auto* l = new QListWidget(parent);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setFrameShape(QFrame::NoFrame);
     l->setFocusPolicy(Qt::StrongFocus);
     l->setUniformItemSizes(true);
     giveScrollBarLook(l);
+    return l;
+}
+
+void setListColours(QWidget* list, std::uint32_t fore, std::uint32_t back) {
+    setTextColours(list, fore, back, true);
+    setSelectionColours(list);
+}
+
+ListBox::ListBox(Form& form, std::string name, int index, QWidget* parent, Place place)
+    : Control(form, std::move(name), index, newListWidget(parentOr(form, parent)), MousePolicy::Native) {
+    QListWidget* l = qlist();
     placed(*this, l, place);
     QObject::connect(l, &QListWidget::itemClicked, l, [this](QListWidgetItem*) {
         if (ListClick) ListClick();
@@ -286,10 +296,7 @@ std::vector<std::string> ListBox::Items() const {
 int ListBox::ListIndex() const { return selectedRow(qlist()); }
 void ListBox::setListIndex(int index) { selectRow(qlist(), index); }
 
-void ListBox::setColors(std::uint32_t fore, std::uint32_t back) {
-    setTextColours(qlist(), fore, back, true);
-    setSelectionColours(qlist());
-}
+void ListBox::setColors(std::uint32_t fore, std::uint32_t back) { setListColours(qlist(), fore, back); }
 void ListBox::setFont(const QFont& f) { qlist()->setFont(f); }
 
 // ---- TextBox ----

@@ -35,6 +35,12 @@ void setSelectionColours(QWidget* list);
 void setScrollBarLook(const QString& styleSheet);
 void giveScrollBarLook(QAbstractScrollArea* area);
 
+// A list in the program's one way: one row selected at a time, no frame,
+// the keyboard's focus, rows of one height, the program's scroll bar.
+QListWidget* newListWidget(QWidget* parent);
+// A list's text and background colours, with the one look of its selection.
+void setListColours(QWidget* list, std::uint32_t fore, std::uint32_t back);
+
 // Where a control lies: the form itself or a frame on it.
 struct Place {
     int left, top, width, height;  // twips

@@ -59,23 +59,10 @@ bool liesUnder(const std::string& path, const std::string& root) {
     return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
 }
 
-void setListColours(QWidget* w, std::uint32_t fore, std::uint32_t back) {
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, qcolor(fore));
-    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) p.setColor(role, qcolor(back));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    setSelectionColours(w);
-}
-
+// The folder and file lists never scroll sideways.
 QListWidget* newList(QWidget* parent) {
-    auto* l = new QListWidget(parent);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setFrameShape(QFrame::NoFrame);
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setUniformItemSizes(true);
+    QListWidget* l = newListWidget(parent);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    giveScrollBarLook(l);
     return l;
 }
 
