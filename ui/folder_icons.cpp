@@ -4,15 +4,18 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "ui/palette.h"
+#include "ui/twips.h"
+
 namespace skw::ui {
 
 namespace {
 
 // The lists' gold, with a darker body so the picture reads on black and on
 // the pale selection alike.
-const QColor kRim(191, 133, 49);
-const QColor kBody(107, 82, 48);
-const QColor kFlap(234, 195, 92);
+const QColor kRim = qcolor(kGold);
+const QColor kBody = qcolor(kDarkGold);
+const QColor kFlap = qcolor(kBrightGold);
 
 // Drawn on a 14 × 12 grid, scaled to the device.
 QPixmap paint(bool open, qreal scale) {

@@ -13,6 +13,7 @@ inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kPaleGold = 0xFFEFB0;    // RGB(255,239,176): captions of class windows
 inline constexpr std::uint32_t kGold = 0xBF8531;        // RGB(191,133,49): start window and dialogs
 inline constexpr std::uint32_t kBrightGold = 0xEAC35C;  // RGB(234,195,92): their highlight
+inline constexpr std::uint32_t kDarkGold = 0x6B5230;    // RGB(107,82,48): scroll-bar handles, folder bodies
 inline constexpr std::uint32_t kStone = 0xA88F79;       // RGB(168,143,121): points labels, connectors
 inline constexpr std::uint32_t kOrange = 0xFF8000;      // RGB(255,128,0)
 
