@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/format/character_file.h"
 #include "files/format/plan_check.h"
 #include "files/format/plan_replay.h"
 #include "files/plan_drop.h"
@@ -41,13 +42,18 @@ public:
     void setGoldenBirdCount(int) override { ++effects; }
 };
 
+// The skills the plans' level lines name, in turn, and the header they open with.
+const char* const kSkills[] = {"Teeth",      "Bone Armor",  "Corpse Explosion",
+                               "Bone Spear", "Bone Spirit", "Amplify Damage"};
+const char* const kHeader =
+    "big\r\nClass: Necromancer\r\nLevel: 99\r\nPoints In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+
 // A level-99 Necromancer with every allocation made.
 std::string level99Plan() {
-    const char* skills[] = {"Teeth", "Bone Armor", "Corpse Explosion", "Bone Spear", "Bone Spirit", "Amplify Damage"};
-    std::string s = "big\r\nClass: Necromancer\r\nLevel: 99\r\nPoints In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+    std::string s = kHeader;
     s += "Clvl 1 Slvl 0: Starting Level\r\n";
     for (int lvl = 2; lvl <= 99; ++lvl)
-        s += "Clvl " + std::to_string(lvl) + " Slvl " + std::to_string(lvl / 6 + 1) + ": " + skills[lvl % 6] + "\r\n";
+        s += "Clvl " + std::to_string(lvl) + " Slvl " + std::to_string(lvl / 6 + 1) + ": " + kSkills[lvl % 6] + "\r\n";
     for (int a = 1; a <= 490; ++a) s += "     " + std::to_string(a) + ": Vitality\r\n";
     return s;
 }
@@ -70,14 +76,13 @@ BENCHMARK(readLevel99Plan)->Unit(benchmark::kMicrosecond);
 // value passes what the reader accepts, and `historyLines` level lines, laid
 // out as the writer lays them out.
 std::string planOf(int entries, int historyLines) {
-    const char* skills[] = {"Teeth", "Bone Armor", "Corpse Explosion", "Bone Spear", "Bone Spirit", "Amplify Damage"};
     const char* attributes[] = {"Strength", "Dexterity", "Vitality", "Energy"};
-    std::string s = "big\r\nClass: Necromancer\r\nLevel: 99\r\nPoints In Reserve: 0\r\nAttributes In Reserve: 0\r\n";
+    std::string s = kHeader;
     s += "Strength: 15\r\nDexterity: 25\r\nVitality: 15\r\n\tLife: 45\r\n\tStamina: 79\r\n";
     s += "Energy: 25\r\n\tMana: 25\r\n";
     s += "---------------------------------------------\r\n\r\nClvl 1 Slvl 0: Starting Level\r\n";
     for (int i = 0; i < historyLines; ++i)
-        s += "Clvl " + std::to_string(i + 2) + " Slvl " + std::to_string(i / 6 + 1) + ": " + skills[i % 6] + "\r\n";
+        s += "Clvl " + std::to_string(i + 2) + " Slvl " + std::to_string(i / 6 + 1) + ": " + kSkills[i % 6] + "\r\n";
     s += "\r\n---------------------------------------------\r\n\r\nAttribute Points\r\n";
     s += "---------------------------------------------\r\n\r\nLevel 1\r\n     Base Level - No attribute points.\r\n";
     s += "Level 2\r\n";
@@ -133,7 +138,7 @@ BENCHMARK(dropAttributeEntries)->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767)->U
 void dropLargestPlan(benchmark::State& state) {
     std::string bytes;
     for (int lines = 14000; lines > 0; lines -= 100)
-        if ((bytes = planOf(32767, lines)).size() <= 1024 * 1024) break;
+        if ((bytes = planOf(32767, lines)).size() <= skw::CharacterFile::maxBytes) break;
     openInTheWindows(state, bytes);
 }
 BENCHMARK(dropLargestPlan)->Unit(benchmark::kMillisecond);
