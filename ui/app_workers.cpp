@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -9,21 +10,28 @@ namespace skw::ui {
 
 namespace {
 
-std::vector<std::thread>& workers() {
-    static std::vector<std::thread> running;
-    return running;
+struct Workers {
+    std::vector<std::thread> running;
+    std::set<const void*> started;  // the keys, for this application object
+};
+
+Workers& workers() {
+    static Workers w;
+    return w;
 }
 
 void joinWorkers() {
-    for (std::thread& t : workers()) t.join();
-    workers().clear();
+    for (std::thread& t : workers().running) t.join();
+    workers() = {};
 }
 
 }  // namespace
 
-void startAppWorker(std::function<void()> work) {
-    if (workers().empty()) qAddPostRoutine(joinWorkers);
-    workers().emplace_back(std::move(work));
+void startAppWorkerOnce(const void* key, std::function<void()> work) {
+    Workers& w = workers();
+    if (!QCoreApplication::instance() || !w.started.insert(key).second) return;
+    if (w.running.empty()) qAddPostRoutine(joinWorkers);
+    w.running.emplace_back(std::move(work));
 }
 
 }  // namespace skw::ui

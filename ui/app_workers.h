@@ -4,8 +4,10 @@
 
 namespace skw::ui {
 
-// Runs `work` on a thread of its own; the application waits for it as it
-// ends. Needs the application object.
-void startAppWorker(std::function<void()> work);
+// Runs `work` on a thread of its own, once for each `key` while an
+// application object lives: later calls with the same key do nothing, and
+// without an application object nothing is started. The application waits
+// for its workers as it ends.
+void startAppWorkerOnce(const void* key, std::function<void()> work);
 
 }  // namespace skw::ui

@@ -92,13 +92,11 @@ void loadFontconfigAhead() {
 }
 
 void fillFontDatabaseAhead() {
-    static const QCoreApplication* filledFor = nullptr;
-    if (!QCoreApplication::instance() || filledFor == QCoreApplication::instance()) return;
-    filledFor = QCoreApplication::instance();
     // Reading the system's font list is the slow part of the first text a
     // window lays out; the database is shared by every thread and guarded, so
     // a worker can fill it while the window is being built.
-    startAppWorker([] {
+    static const char key = 0;
+    startAppWorkerOnce(&key, [] {
         waitForFontconfig();
         QFontDatabase::families();
     });

@@ -1,6 +1,5 @@
 #include "ui/session_bus.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include "ui/app_workers.h"
@@ -9,10 +8,8 @@ namespace skw::ui {
 
 void openSessionBusAhead() {
     // Qt keeps the first answer, a bus or none, for every later caller.
-    static const QCoreApplication* openedFor = nullptr;
-    if (!QCoreApplication::instance() || openedFor == QCoreApplication::instance()) return;
-    openedFor = QCoreApplication::instance();
-    startAppWorker([] { QDBusConnection::sessionBus(); });
+    static const char key = 0;
+    startAppWorkerOnce(&key, [] { QDBusConnection::sessionBus(); });
 }
 
 }  // namespace skw::ui
