@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -12,6 +11,8 @@
 
 #include "ui/app_workers.h"
 
+#include <array>
+#include <future>
 #include <thread>
 
 namespace skw::ui {
@@ -31,40 +32,69 @@ constexpr Substitute kSubstitutes[] = {
 };
 // clang-format on
 
-// The face a window's font name stands for: the first of its substitutes the
-// machine has. Asking for that face by name lets the font database match it
-// at once, where the name itself would first fail, and send it through the
-// system's fallback lists, before the substitutes were tried.
-QString faceFor(std::string_view family) {
-    const QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
-    static QHash<QString, QString> chosen;
-    if (const auto it = chosen.constFind(name); it != chosen.constEnd()) return *it;
-    QString face = name;
-    for (const Substitute& s : kSubstitutes) {
-        if (family != s.family) continue;
-        for (const char* candidate : s.faces) {
-            if (candidate && QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
-                face = QString::fromLatin1(candidate);
+// Fontconfig reading its configuration and caches, started before the
+// application object exists; then it also chooses the faces below.
+std::thread* fontconfigLoader = nullptr;
+std::shared_future<void> fontconfigLoaded;
+
+// For each of kSubstitutes, the face that stands for it: the first of its
+// faces the machine has, or its own name where it has none. Asking for that
+// face by name lets the font database match it at once, where the name itself
+// would first fail, and send it through the system's fallback lists, before
+// the substitutes were tried.
+std::array<QString, std::size(kSubstitutes)> chosenFaces;
+bool facesChosen = false;
+
+bool machineHasFamily(const char* family) {
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    if (objects) FcObjectSetDestroy(objects);
+    if (pattern) FcPatternDestroy(pattern);
+    return found;
+}
+
+// Asked of fontconfig, not of Qt's font database: the database can only be
+// filled once the application object exists, and then its first question
+// would wait for that.
+void readFontconfig() {
+    FcInit();
+    for (std::size_t i = 0; i < std::size(kSubstitutes); ++i) {
+        const Substitute& s = kSubstitutes[i];
+        chosenFaces[i] = QString::fromLatin1(s.family);
+        for (const char* face : s.faces) {
+            if (face && machineHasFamily(face)) {
+                chosenFaces[i] = QString::fromLatin1(face);
                 break;
             }
         }
     }
-    chosen.insert(name, face);
-    return face;
+    facesChosen = true;
 }
 
-// Fontconfig reading its configuration and caches, started before the
-// application object exists.
-std::thread* fontconfigLoader = nullptr;
-
 void waitForFontconfig() {
-    if (fontconfigLoader && fontconfigLoader->joinable()) fontconfigLoader->join();
+    // Its own copy, for each thread that waits.
+    if (const std::shared_future<void> loaded = fontconfigLoaded; loaded.valid()) loaded.wait();
 }
 
 // A loader the program never waited for is waited for as it exits.
 struct WaitAtExit {
-    ~WaitAtExit() { waitForFontconfig(); }
+    ~WaitAtExit() {
+        if (fontconfigLoader && fontconfigLoader->joinable()) fontconfigLoader->join();
+    }
 } waitAtExit;
+
+QString faceFor(std::string_view family) {
+    for (std::size_t i = 0; i < std::size(kSubstitutes); ++i) {
+        if (family != kSubstitutes[i].family) continue;
+        waitForFontconfig();
+        if (!facesChosen) readFontconfig();  // no loader was started
+        return chosenFaces[i];
+    }
+    return QString::fromUtf8(family.data(), qsizetype(family.size()));
+}
 
 }  // namespace
 
@@ -88,7 +118,12 @@ void loadFontconfigAhead() {
     // Most of the wait for the first text of the first window is fontconfig
     // parsing its configuration files and mapping its caches; it needs no
     // application object, so it can overlap the setting up of one.
-    fontconfigLoader = new std::thread([] { FcInit(); });
+    std::promise<void> loaded;
+    fontconfigLoaded = loaded.get_future().share();
+    fontconfigLoader = new std::thread([done = std::move(loaded)]() mutable {
+        readFontconfig();
+        done.set_value();
+    });
 }
 
 void fillFontDatabaseAhead() {
