@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -301,8 +302,23 @@ void ListBox::setFont(const QFont& f) { qlist()->setFont(f); }
 
 // ---- TextBox ----
 
+namespace {
+
+// A line edit lays its text out as it is made, in the font it has then: its
+// parent's, for its class's font comes only as it is polished. Made in a
+// widget with its class's font, it loads no font that it never shows.
+QLineEdit* newLineEdit(QWidget* parent) {
+    QWidget cradle;
+    cradle.setFont(QApplication::font("QLineEdit"));
+    auto* e = new QLineEdit(&cradle);
+    e->setParent(parent);
+    return e;
+}
+
+}  // namespace
+
 TextBox::TextBox(Form& form, std::string name, int index, QWidget* parent, Place place, std::string text)
-    : Control(form, std::move(name), index, new QLineEdit(parentOr(form, parent)), MousePolicy::Native) {
+    : Control(form, std::move(name), index, newLineEdit(parentOr(form, parent)), MousePolicy::Native) {
     QLineEdit* e = qedit();
     e->setFrame(true);
     placed(*this, e, place);

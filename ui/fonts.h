@@ -14,8 +14,8 @@ namespace skw::ui {
 void installFontSubstitutes();
 
 // Gives a text box that names no font the windows' default, 8.25-point
-// "MS Sans Serif", rather than the desktop's. A line edit lays out its text
-// as it is made, before a font can be set on it, so this must come first.
+// "MS Sans Serif", rather than the desktop's. A text box is made in this
+// font, so it must come before the first one.
 void installTextBoxFont();
 
 // Starts fontconfig's own set-up on a worker thread; meant for the very start

@@ -25,6 +25,20 @@ namespace {
 
 class FormPainting : public testing::WindowTest {};
 
+// Made in the desktop's font, a box would load a font it never shows.
+TEST_F(FormPainting, ATextBoxHasItsClassesFontAsSoonAsItIsMade) {
+    ui::Form form{"frm_TextHost"};
+    form.setSizeTwips(3000, 3000);
+    ui::TextBox box{form, "txt_Test", -1, nullptr, ui::Place{0, 0, 1500, 285}, "Text1"};
+    const QFont made = box.qedit()->font();
+    EXPECT_EQ(made.family().toStdString(), QApplication::font("QLineEdit").family().toStdString());
+    EXPECT_EQ(made.pixelSize(), QApplication::font("QLineEdit").pixelSize());
+    EXPECT_EQ(box.qedit()->parentWidget(), &form);
+    form.show();
+    EXPECT_TRUE(box.qedit()->isVisible()) << "shown with its form";
+    EXPECT_EQ(box.Text(), "Text1");
+}
+
 // Each of the windows' font names stands for the first of its faces that the
 // font database knows; any other name stands for itself.
 TEST_F(FormPainting, AWindowFontNameStandsForTheFirstFaceTheMachineHas) {
