@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -25,6 +28,19 @@ namespace skw {
 
 namespace {
 
+// Qt copies a large picture clipped to a region of several rectangles on a
+// pool of threads, which the first such copy starts: the class windows'
+// panels, drawn around the controls that stand on them, are copied that way.
+// Started here, the threads are running when the first class window is drawn.
+void startPictureThreads() {
+    QImage picture(512, 512, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QImage scratch(512, 512, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    p.setClipRegion(QRegion(0, 0, 512, 256) + QRegion(0, 256, 256, 256));
+    p.drawImage(0, 0, picture);
+}
+
 // The first text a font draws costs its font engine, found and opened
 // through fontconfig, and its glyphs. Done once the first window is on
 // screen, while the user looks at it, none of that is left for the first
@@ -41,6 +57,7 @@ void warmUp() {
     for (const ui::FontSpec& s : specs)
         for (double dx : {0.0, 0.25, 0.5, 0.75}) ui::prepareText(ui::font(s), sample, QRectF(dx, 0, 4000, 400));
     ui::prepareText(QApplication::font(), sample);
+    startPictureThreads();
 }
 
 // Runs warmUp() once, just after the first window has been drawn.

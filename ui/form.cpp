@@ -177,10 +177,17 @@ void Form::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (!pictureOpaque_) p.fillRect(rect(), palette().color(QPalette::Window));
-    if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
+    // A rectangle at a time: clipped to the many-cornered region that opaque
+    // controls leave, Qt would copy the picture span by span on a pool of
+    // threads, which it starts for the first window and which then cost more
+    // than the copy.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        if (!pictureOpaque_) p.fillRect(rect(), palette().color(QPalette::Window));
+        if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
+    }
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -25,6 +25,53 @@ namespace {
 
 class FormPainting : public testing::WindowTest {};
 
+// Every pixel its own colour, so that a picture drawn out of place shows.
+QPixmap patterned(QSize size, bool alpha) {
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x % 256, y % 256, (x + y) % 256, alpha ? 0 : 255));
+    return QPixmap::fromImage(image);
+}
+
+// The region a form repaints around an opaque control is several
+// rectangles; each is drawn whole from the picture, and nothing outside it.
+TEST_F(FormPainting, TheFormsPictureFillsEveryRectangleOfTheRegionItRepaints) {
+    ui::Form form{"frm_PaintHost"};
+    form.setSizeTwips(3000, 3000);  // 200 x 200 pixels
+    const QPixmap picture = patterned(QSize(200, 200), false);
+    form.setPicture(picture);
+    ui::ListBox list{form, "lb_Opaque", -1, nullptr, ui::Place{900, 900, 1200, 1200}};
+    list.setColors(ui::kBlack, ui::kBlack);
+
+    const QRegion region = QRegion(0, 0, 200, 50) + QRegion(0, 50, 40, 150) + QRegion(170, 120, 30, 80);
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage drawn(200, 200, QImage::Format_RGB32);
+    drawn.fill(untouched);
+    form.render(&drawn, QPoint(), region, QWidget::DrawWindowBackground);
+
+    const QImage expected = picture.toImage();
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QRgb want = region.contains(QPoint(x, y)) ? expected.pixel(x, y) : untouched;
+            if (drawn.pixel(x, y) != want) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(FormPainting, UnderAPictureWithTransparencyLiesTheWindowColour) {
+    ui::Form form{"frm_PaintHost"};
+    form.setSizeTwips(1500, 1500);
+    form.setPicture(patterned(QSize(100, 100), true));  // fully transparent
+    QPalette p = form.palette();
+    p.setColor(QPalette::Window, QColor(10, 20, 30));
+    form.setPalette(p);
+    const QImage drawn = form.grab().toImage();
+    EXPECT_EQ(drawn.pixel(5, 5), qRgb(10, 20, 30));
+    EXPECT_EQ(drawn.pixel(95, 60), qRgb(10, 20, 30));
+}
+
 // Made in the desktop's font, a box would load a font it never shows.
 TEST_F(FormPainting, ATextBoxHasItsClassesFontAsSoonAsItIsMade) {
     ui::Form form{"frm_TextHost"};
