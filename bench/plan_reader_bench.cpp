@@ -29,7 +29,7 @@ public:
     void setSkillLevelCaption(const std::string&) override { ++effects; }
     void setReservedCaption(const std::string&) override { ++effects; }
     void showNewAttributeMarks() override { ++effects; }
-    void appendAttributeEntry(const std::string&) override { ++effects; }
+    void appendAttributeEntry(std::string_view) override { ++effects; }
     void raiseAttribute(skw::Attribute) override { ++effects; }
     void selectLastAttributeEntry() override { ++effects; }
     void calculateAtts() override { ++effects; }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "files/format/character_file.h"
 #include "files/format/plan_path.h"
@@ -42,9 +43,11 @@ public:
         window().img_NewAtts->setVisible(true);
         window().lbl_NewAttributes->setVisible(true);
     }
-    void appendAttributeEntry(const std::string& entry) override {
+    void appendAttributeEntry(std::string_view entry) override {
         dialog();  // the first entry creates the dialog, as adding it would
-        entries_.push_back(entry);
+        // Kept as the list's own text: tens of thousands of entries are
+        // copied once, not into a string first.
+        entries_.append(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
     }
     void raiseAttribute(Attribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
     // Selecting lays the whole list out again to scroll the entry into view:
@@ -113,7 +116,7 @@ private:
     std::array<std::array<int, 10>, 3> skillRaises_{};
     std::array<int, 4> attributeRaises_{};
     std::vector<std::string> history_;
-    std::vector<std::string> entries_;
+    QStringList entries_;
     bool selectLastEntry_ = false;
 };
 

@@ -272,8 +272,10 @@ void ListBox::AddItems(const std::vector<std::string>& items) {
     QStringList texts;
     texts.reserve(qsizetype(items.size()));
     for (const std::string& item : items) texts.append(qs(item));
-    qlist()->addItems(texts);
+    AddItems(texts);
 }
+
+void ListBox::AddItems(const QStringList& items) { qlist()->addItems(items); }
 
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) return;

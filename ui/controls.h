@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 
 #include "ui/control.h"
 #include "ui/control_row.h"
@@ -90,6 +91,7 @@ public:
     void AddItem(const std::string& item);
     // Many rows in one insertion, where one each would lay the list out anew.
     void AddItems(const std::vector<std::string>& items);
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

@@ -101,7 +101,7 @@ public:
     void setSkillLevelCaption(const std::string&) override {}
     void setReservedCaption(const std::string&) override {}
     void showNewAttributeMarks() override {}
-    void appendAttributeEntry(const std::string&) override {}
+    void appendAttributeEntry(std::string_view) override {}
     void selectLastAttributeEntry() override {}
     void calculateAtts() override {}
     void setQuestCaption(Quest, const std::string&) override {}

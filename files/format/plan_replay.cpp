@@ -194,7 +194,7 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
 
         // 7. Attribute entry.
         if (m.flags & PlanLineMatch::AttributeEntry) {
-            target.appendAttributeEntry(std::string(trimBlanks(line)));
+            target.appendAttributeEntry(trimBlanks(line));
             if (m.attribute >= 0) target.raiseAttribute(static_cast<Attribute>(m.attribute));
             ++attributesSpent;
             ++attributeEntries;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "rules/core/attributes.h"
 #include "rules/core/quests.h"
@@ -31,8 +32,8 @@ public:
     virtual void showNewAttributeMarks() = 0;
 
     // The attribute dialog (created hidden by the first of these to touch it).
-    virtual void appendAttributeEntry(const std::string& entry) = 0;  // lb_Attributes
-    virtual void raiseAttribute(Attribute attribute) = 0;             // its value label + 1
+    virtual void appendAttributeEntry(std::string_view entry) = 0;  // lb_Attributes
+    virtual void raiseAttribute(Attribute attribute) = 0;           // its value label + 1
     virtual void selectLastAttributeEntry() = 0;
     virtual void calculateAtts() = 0;
 

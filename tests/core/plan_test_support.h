@@ -38,7 +38,7 @@ public:
     void setSkillLevelCaption(const std::string& c) override { add("lbl_SkillLevel " + c); }
     void setReservedCaption(const std::string& c) override { add("lbl_Reserved " + c); }
     void showNewAttributeMarks() override { add("new attribute marks"); }
-    void appendAttributeEntry(const std::string& e) override { add("entry " + e); }
+    void appendAttributeEntry(std::string_view e) override { add("entry " + std::string(e)); }
     void raiseAttribute(Attribute a) override { add(std::string("raise ") + attributeName(a)); }
     void selectLastAttributeEntry() override { add("select last entry"); }
     void calculateAtts() override { add("CalculateAtts"); }
@@ -95,7 +95,7 @@ public:
     void setSkillLevelCaption(const std::string& c) override { skillLevelCaption = c; }
     void setReservedCaption(const std::string& c) override { reservedCaption = c; }
     void showNewAttributeMarks() override { marksShown = true; }
-    void appendAttributeEntry(const std::string& e) override { plan.attributeHistory.push_back(e); }
+    void appendAttributeEntry(std::string_view e) override { plan.attributeHistory.emplace_back(e); }
     void raiseAttribute(Attribute a) override { ++attributes[static_cast<std::size_t>(a)]; }
     void selectLastAttributeEntry() override {}
     void calculateAtts() override {
