@@ -24,7 +24,7 @@ public:
     long effects = 0;
     void showClassWindow() override { ++effects; }
     void raiseSkill(int, int) override { ++effects; }
-    void appendHistory(const std::string&) override { ++effects; }
+    void appendHistory(std::string_view) override { ++effects; }
     void setCharLevelCaption(const std::string&) override { ++effects; }
     void setSkillLevelCaption(const std::string&) override { ++effects; }
     void setReservedCaption(const std::string&) override { ++effects; }

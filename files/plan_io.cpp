@@ -35,7 +35,7 @@ public:
 
     void showClassWindow() override { window().Show(); }
     void raiseSkill(int treeNumber, int index) override { ++skillRaises_[treeNumber - 1][index]; }
-    void appendHistory(const std::string& line) override { history_.push_back(line); }
+    void appendHistory(std::string_view line) override { history_.emplace_back(line); }
     void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }
     void setSkillLevelCaption(const std::string& c) override { window().lbl_SkillLevel->setCaption(c); }
     void setReservedCaption(const std::string& c) override { window().lbl_Reserved->setCaption(c); }

@@ -96,7 +96,7 @@ public:
     }
 
     void showClassWindow() override {}
-    void appendHistory(const std::string&) override {}
+    void appendHistory(std::string_view) override {}
     void setCharLevelCaption(const std::string&) override {}
     void setSkillLevelCaption(const std::string&) override {}
     void setReservedCaption(const std::string&) override {}
@@ -127,7 +127,11 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
     if (bytes.size() > CF::maxBytes)
         return refuse(PlanRefusal::TooLarge, "The file is larger than 1 MiB, far more than any plan.");
 
-    std::vector<std::string> lines = splitPlanLines(bytes);
+    // Kept whole, and its lines as views into it: a long plan's tens of
+    // thousands of lines are not each a string of their own.
+    auto kept = std::make_shared<const std::string>(bytes);
+    std::vector<std::string_view> lines;
+    forEachPlanLine(*kept, [&](std::string_view line) { lines.push_back(line); });
 
     // The class line. A "Class:" line naming no class (perhaps the plan's
     // own name) does not end the search.
@@ -135,7 +139,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
     std::optional<CharClass> charClass;
     std::size_t classLine = 0;
     for (; classLine < lines.size(); ++classLine) {
-        const std::string& line = lines[classLine];
+        const std::string_view line = lines[classLine];
         if (!lineHas(line, CF::classMarker)) continue;
         const std::string_view value = lineValue(line, CF::classValueAt);
         if (!firstClassValue) firstClassValue = value;
@@ -152,7 +156,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
 
     if (replayClass) charClass = replayClass;
     const PlanSkillNames& names = planSkillNames(*charClass);
-    const std::span<const std::string> tested = std::span<const std::string>(lines).subspan(classLine);
+    const std::span<const std::string_view> tested = std::span<const std::string_view>(lines).subspan(classLine);
     std::vector<PlanLineMatch> matches = matchLines(names, tested);
 
     for (std::size_t i = classLine; i < lines.size(); ++i) {
@@ -179,7 +183,7 @@ PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optiona
                       "The plan would raise " + counting.passed() + " above 32767, the most the program can hold.");
 
     PlanCheck check;
-    check.plan = CheckedPlan(*charClass, std::move(lines), classLine, start, std::move(matches));
+    check.plan = CheckedPlan(*charClass, std::move(kept), std::move(lines), classLine, start, std::move(matches));
     return check;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +47,8 @@ class CheckedPlan {
 public:
     // The class the plan is checked for and replayed into.
     CharClass charClass() const { return charClass_; }
-    // Every line of the file.
-    const std::vector<std::string>& lines() const { return lines_; }
+    // Every line of the file, viewing the bytes the plan keeps.
+    const std::vector<std::string_view>& lines() const { return lines_; }
     // The class line: the first line containing "Class:" whose value is one
     // of the five class names. The lines before it (the empty-plan note and
     // the plan's name) are never tested, so a name such as "MySlvl" or
@@ -59,12 +60,18 @@ public:
 
 private:
     friend PlanCheck checkPlan(std::string_view bytes, const PlanStart& start, std::optional<CharClass> replayClass);
-    CheckedPlan(CharClass c, std::vector<std::string> lines, std::size_t classLine, const PlanStart& start,
-                std::vector<PlanLineMatch> matches)
-        : charClass_(c), lines_(std::move(lines)), classLine_(classLine), start_(start), matches_(std::move(matches)) {}
+    CheckedPlan(CharClass c, std::shared_ptr<const std::string> bytes, std::vector<std::string_view> lines,
+                std::size_t classLine, const PlanStart& start, std::vector<PlanLineMatch> matches)
+        : charClass_(c),
+          bytes_(std::move(bytes)),
+          lines_(std::move(lines)),
+          classLine_(classLine),
+          start_(start),
+          matches_(std::move(matches)) {}
 
     CharClass charClass_;
-    std::vector<std::string> lines_;
+    std::shared_ptr<const std::string> bytes_;  // on the heap, so that moving the plan leaves the views valid
+    std::vector<std::string_view> lines_;
     std::size_t classLine_;
     PlanStart start_;
     std::vector<PlanLineMatch> matches_;

@@ -80,13 +80,13 @@ std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 
 
 }  // namespace
 
-std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string> lines) {
+std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string_view> lines) {
     std::array<std::string, 30> skillTexts;
     for (std::size_t i = 0; i < skillTexts.size(); ++i) skillTexts[i] = std::string(": ") + names.tests[i].name;
 
     std::vector<PlanLineMatch> matches(lines.size());
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string_view line = lines[n];
         PlanLineMatch& m = matches[n];
         // 1. Skill name: the first test that matches.
         const std::size_t skill = firstSkillTest(line, skillTexts);
@@ -123,7 +123,7 @@ std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<con
     return matches;
 }
 
-ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
+ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string_view> lines,
                                 std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target) {
     // Every line rewrites the quest captions: made once, not once per line.
     std::array<std::array<std::string, kCaptionCounts>, 3> questCaptions;
@@ -143,7 +143,7 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
     if (!lines.empty()) target.showClassWindow();
 
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
+        const std::string_view line = lines[n];
         const PlanLineMatch& m = matches[n];
         // 1. Skill name: the first test that matches raises its skill.
         if (m.skill < names.tests.size())
@@ -241,7 +241,7 @@ ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std
 }
 
 void replayPlan(const CheckedPlan& plan, PlanTarget& target) {
-    const std::span<const std::string> all(plan.lines());
+    const std::span<const std::string_view> all(plan.lines());
     replayMatchedLines(planSkillNames(plan.charClass()), all.subspan(plan.classLine()), plan.matches(), plan.start(),
                        target);
 }

@@ -25,8 +25,8 @@ void replayPlan(const CheckedPlan& plan, PlanTarget& target);
 // effects of what they found, on lines of the given class starting at the
 // class line. Meant for checked lines: a header value that does not read as
 // a number is taken as 0, one outside 16 bits as the nearest end.
-std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string> lines);
-ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string> lines,
+std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string_view> lines);
+ReplayTotals replayMatchedLines(const PlanSkillNames& names, std::span<const std::string_view> lines,
                                 std::span<const PlanLineMatch> matches, const PlanStart& start, PlanTarget& target);
 
 }  // namespace skw

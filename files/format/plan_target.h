@@ -24,7 +24,7 @@ public:
     // goes up by one.
     virtual void raiseSkill(int treeNumber, int index) = 0;
     // A line appended to lb_SkillsPerLevel, unchanged.
-    virtual void appendHistory(const std::string& line) = 0;
+    virtual void appendHistory(std::string_view line) = 0;
     virtual void setCharLevelCaption(const std::string& caption) = 0;   // lbl_CharLevel
     virtual void setSkillLevelCaption(const std::string& caption) = 0;  // lbl_SkillLevel
     virtual void setReservedCaption(const std::string& caption) = 0;    // lbl_Reserved

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,25 @@ TEST(PlanCheck, APlanAsWrittenPasses) {
     EXPECT_EQ(check.message, "");
     EXPECT_EQ(check.plan->charClass(), CharClass::Necromancer);
     EXPECT_EQ(check.plan->classLine(), 1u);
-    EXPECT_EQ(check.plan->lines(), planLines());
+    const std::vector<std::string> lines(check.plan->lines().begin(), check.plan->lines().end());
+    EXPECT_EQ(lines, planLines());
+}
+
+// The plan keeps its own bytes: its lines still read the same once the
+// file's text is gone and the plan has been moved, as the reader moves it.
+TEST(PlanCheck, APlansLinesOutliveTheFileTextAndAMove) {
+    std::optional<PlanCheck> moved;
+    {
+        std::string bytes = fileOf(planLines());
+        PlanCheck check = checkPlan(bytes);
+        ASSERT_TRUE(check) << check.message;
+        bytes.assign(bytes.size(), 'x');
+        moved = std::move(check);
+    }
+    const PlanCheck copy = *moved;
+    moved.reset();
+    const std::vector<std::string> lines(copy.plan->lines().begin(), copy.plan->lines().end());
+    EXPECT_EQ(lines, planLines());
 }
 
 TEST(PlanCheck, RefusesAFileLargerThanOneMebibyte) {

@@ -33,7 +33,7 @@ public:
 
     void showClassWindow() override { add("show"); }
     void raiseSkill(int t, int i) override { add("skill " + std::to_string(t) + " " + std::to_string(i)); }
-    void appendHistory(const std::string& l) override { add("history " + l); }
+    void appendHistory(std::string_view l) override { add("history " + std::string(l)); }
     void setCharLevelCaption(const std::string& c) override { add("lbl_CharLevel " + c); }
     void setSkillLevelCaption(const std::string& c) override { add("lbl_SkillLevel " + c); }
     void setReservedCaption(const std::string& c) override { add("lbl_Reserved " + c); }
@@ -90,7 +90,7 @@ public:
 
     void showClassWindow() override { ++shows; }
     void raiseSkill(int t, int i) override { ++skillPoints.at(t - 1).at(i); }
-    void appendHistory(const std::string& l) override { plan.skillHistory.push_back(l); }
+    void appendHistory(std::string_view l) override { plan.skillHistory.emplace_back(l); }
     void setCharLevelCaption(const std::string& c) override { charLevelCaption = c; }
     void setSkillLevelCaption(const std::string& c) override { skillLevelCaption = c; }
     void setReservedCaption(const std::string& c) override { reservedCaption = c; }
