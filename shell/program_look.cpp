@@ -32,10 +32,13 @@ namespace {
 // pool of threads, which the first such copy starts: the class windows'
 // panels, drawn around the controls that stand on them, are copied that way.
 // Started here, the threads are running when the first class window is drawn.
+// How large a copy takes the threads is Qt's own choice (Qt 6.4 splits one of
+// 512 x 512 over eight); one that takes none only costs this copy.
 void startPictureThreads() {
     QImage picture(512, 512, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QImage scratch(512, 512, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
     QPainter p(&scratch);
     p.setClipRegion(QRegion(0, 0, 512, 256) + QRegion(0, 256, 256, 256));
     p.drawImage(0, 0, picture);

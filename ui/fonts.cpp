@@ -12,7 +12,7 @@
 #include "ui/app_workers.h"
 
 #include <array>
-#include <future>
+#include <mutex>
 #include <thread>
 
 namespace skw::ui {
@@ -35,7 +35,6 @@ constexpr Substitute kSubstitutes[] = {
 // Fontconfig reading its configuration and caches, started before the
 // application object exists; then it also chooses the faces below.
 std::thread* fontconfigLoader = nullptr;
-std::shared_future<void> fontconfigLoaded;
 
 // For each of kSubstitutes, the face that stands for it: the first of its
 // faces the machine has, or its own name where it has none. Asking for that
@@ -43,7 +42,7 @@ std::shared_future<void> fontconfigLoaded;
 // would first fail, and send it through the system's fallback lists, before
 // the substitutes were tried.
 std::array<QString, std::size(kSubstitutes)> chosenFaces;
-bool facesChosen = false;
+std::once_flag facesChosen;
 
 bool machineHasFamily(const char* family) {
     FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
@@ -58,7 +57,8 @@ bool machineHasFamily(const char* family) {
 
 // Asked of fontconfig, not of Qt's font database: the database can only be
 // filled once the application object exists, and then its first question
-// would wait for that.
+// would wait for that. Runs once, on the loader or, where none was started,
+// on the first thread that asks; every other caller waits for that run.
 void readFontconfig() {
     FcInit();
     for (std::size_t i = 0; i < std::size(kSubstitutes); ++i) {
@@ -71,13 +71,9 @@ void readFontconfig() {
             }
         }
     }
-    facesChosen = true;
 }
 
-void waitForFontconfig() {
-    // Its own copy, for each thread that waits.
-    if (const std::shared_future<void> loaded = fontconfigLoaded; loaded.valid()) loaded.wait();
-}
+void ensureFontconfigRead() { std::call_once(facesChosen, readFontconfig); }
 
 // A loader the program never waited for is waited for as it exits.
 struct WaitAtExit {
@@ -89,8 +85,7 @@ struct WaitAtExit {
 QString faceFor(std::string_view family) {
     for (std::size_t i = 0; i < std::size(kSubstitutes); ++i) {
         if (family != kSubstitutes[i].family) continue;
-        waitForFontconfig();
-        if (!facesChosen) readFontconfig();  // no loader was started
+        ensureFontconfigRead();
         return chosenFaces[i];
     }
     return QString::fromUtf8(family.data(), qsizetype(family.size()));
@@ -118,12 +113,7 @@ void loadFontconfigAhead() {
     // Most of the wait for the first text of the first window is fontconfig
     // parsing its configuration files and mapping its caches; it needs no
     // application object, so it can overlap the setting up of one.
-    std::promise<void> loaded;
-    fontconfigLoaded = loaded.get_future().share();
-    fontconfigLoader = new std::thread([done = std::move(loaded)]() mutable {
-        readFontconfig();
-        done.set_value();
-    });
+    fontconfigLoader = new std::thread(ensureFontconfigRead);
 }
 
 void fillFontDatabaseAhead() {
@@ -132,7 +122,7 @@ void fillFontDatabaseAhead() {
     // a worker can fill it while the window is being built.
     static const char key = 0;
     startAppWorkerOnce(&key, [] {
-        waitForFontconfig();
+        ensureFontconfigRead();
         QFontDatabase::families();
     });
 }

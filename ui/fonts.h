@@ -18,8 +18,9 @@ void installFontSubstitutes();
 // font, so it must come before the first one.
 void installTextBoxFont();
 
-// Starts fontconfig's own set-up on a worker thread; meant for the very start
-// of the program, before the application object exists.
+// Starts fontconfig's own set-up on a worker thread, and the choice of the
+// faces that stand for the windows' font names; meant for the very start of
+// the program, before the application object exists.
 void loadFontconfigAhead();
 
 // Starts reading the system's fonts into Qt's font database on a worker

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -179,15 +180,21 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 void Form::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    // A rectangle at a time: clipped to the many-cornered region that opaque
-    // controls leave, Qt would copy the picture span by span on a pool of
-    // threads, which it starts for the first window and which then cost more
-    // than the copy.
-    for (const QRect& r : e->region()) {
-        p.setClipRect(r);
-        if (!pictureOpaque_) p.fillRect(rect(), palette().color(QPalette::Window));
-        if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
+    // An opaque picture of the form's own size is copied a rectangle at a
+    // time: clipped to the many-cornered region that opaque controls leave,
+    // Qt would copy it span by span on a pool of threads, which it starts for
+    // the first window and which then cost more than the copy. At a scale of
+    // a fraction the rectangles could round apart, so there the region stays.
+    const qreal scale = devicePixelRatioF();
+    if (pictureOpaque_ && picture_.deviceIndependentSize() == QSizeF(size()) && scale == std::floor(scale)) {
+        for (const QRect& r : e->region()) {
+            p.setClipRect(r);
+            p.drawPixmap(rect(), picture_);
+        }
+        return;
     }
+    if (!pictureOpaque_) p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
 }
 
 void Form::hideEvent(QHideEvent* e) {

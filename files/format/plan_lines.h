@@ -16,8 +16,8 @@ namespace skw {
 // without a terminator is still a line. An empty file has no lines.
 std::vector<std::string> splitPlanLines(std::string_view bytes);
 
-// The same lines handed to `f` one by one as views into `bytes`, for a look
-// that keeps none of them.
+// The same lines handed to `f` one by one as views into `bytes`, valid as
+// long as those bytes are.
 template <class F>
 void forEachPlanLine(std::string_view bytes, F&& f) {
     std::size_t start = 0;

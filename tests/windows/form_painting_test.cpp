@@ -18,7 +18,6 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
-#include "ui/palette.h"
 
 namespace skw {
 namespace {
@@ -34,15 +33,13 @@ QPixmap patterned(QSize size, bool alpha) {
     return QPixmap::fromImage(image);
 }
 
-// The region a form repaints around an opaque control is several
+// What opaque controls leave of a form to repaint is a region of several
 // rectangles; each is drawn whole from the picture, and nothing outside it.
 TEST_F(FormPainting, TheFormsPictureFillsEveryRectangleOfTheRegionItRepaints) {
     ui::Form form{"frm_PaintHost"};
     form.setSizeTwips(3000, 3000);  // 200 x 200 pixels
     const QPixmap picture = patterned(QSize(200, 200), false);
     form.setPicture(picture);
-    ui::ListBox list{form, "lb_Opaque", -1, nullptr, ui::Place{900, 900, 1200, 1200}};
-    list.setColors(ui::kBlack, ui::kBlack);
 
     const QRegion region = QRegion(0, 0, 200, 50) + QRegion(0, 50, 40, 150) + QRegion(170, 120, 30, 80);
     const QRgb untouched = qRgb(1, 2, 3);
@@ -72,11 +69,22 @@ TEST_F(FormPainting, UnderAPictureWithTransparencyLiesTheWindowColour) {
     EXPECT_EQ(drawn.pixel(95, 60), qRgb(10, 20, 30));
 }
 
-// Made in the desktop's font, a box would load a font it never shows.
+// Made in the desktop's font, a box would load a font it never shows, and
+// change to its class's font only as it joins its window.
 TEST_F(FormPainting, ATextBoxHasItsClassesFontAsSoonAsItIsMade) {
+    struct FontChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::FontChange && qobject_cast<QLineEdit*>(o)) ++count;
+            return false;
+        }
+    } changes;
     ui::Form form{"frm_TextHost"};
     form.setSizeTwips(3000, 3000);
+    qApp->installEventFilter(&changes);
     ui::TextBox box{form, "txt_Test", -1, nullptr, ui::Place{0, 0, 1500, 285}, "Text1"};
+    qApp->removeEventFilter(&changes);
+    EXPECT_EQ(changes.count, 0) << "laid out in one font from the start";
     const QFont made = box.qedit()->font();
     EXPECT_EQ(made.family().toStdString(), QApplication::font("QLineEdit").family().toStdString());
     EXPECT_EQ(made.pixelSize(), QApplication::font("QLineEdit").pixelSize());
