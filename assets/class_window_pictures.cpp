@@ -55,17 +55,8 @@ void paintEmblem(QPainter& p, QPointF c, qreal r) {
     p.setBrush(field);
     p.drawEllipse(c, r * 0.78, r * 0.78);
     // an eight-pointed star of gold
-    QPainterPath star;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = (-90 + i * 22.5) * M_PI / 180;
-        const qreal rr = (i % 2) ? r * 0.24 : (i % 4 == 0 ? r * 0.66 : r * 0.44);
-        const QPointF pt = c + QPointF(rr * std::cos(a), rr * std::sin(a));
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star =
+        radialPolygon(c, 16, [&](int i) { return (i % 2) ? r * 0.24 : (i % 4 == 0 ? r * 0.66 : r * 0.44); });
     QLinearGradient sg(c - QPointF(0, r), c + QPointF(0, r));
     sg.setColorAt(0, colour::paleGold);
     sg.setColorAt(1, colour::gold);

@@ -93,10 +93,7 @@ MotifShape golem() {
     cracks.moveTo(38, 30);
     cracks.lineTo(46, 42);
     cracks.lineTo(42, 52);
-    cracks.moveTo(64, 34);
-    cracks.lineTo(58, 44);
-    cracks.moveTo(50, 58);
-    cracks.lineTo(50, 92);
+    addSegments(cracks, {{{64, 34}, {58, 44}}, {{50, 58}, {50, 92}}});
     m.lines = cracks;
     return m;
 }
@@ -149,14 +146,8 @@ MotifShape hand() {
     palm = palm.united(rotatedPath(thumb, -38, QPointF(22, 70)));
     palm = palm.united(roundRectPath(QRectF(32, 84, 38, 12), 3));
     m.body = palm;
-    m.lines.moveTo(40.5, 40);
-    m.lines.lineTo(40.5, 52);
-    m.lines.moveTo(50.5, 38);
-    m.lines.lineTo(50.5, 52);
-    m.lines.moveTo(60.5, 42);
-    m.lines.lineTo(60.5, 52);
-    m.lines.moveTo(32, 84);
-    m.lines.lineTo(70, 84);
+    addSegments(m.lines,
+                {{{40.5, 40}, {40.5, 52}}, {{50.5, 38}, {50.5, 52}}, {{60.5, 42}, {60.5, 52}}, {{32, 84}, {70, 84}}});
     return m;
 }
 
@@ -166,12 +157,7 @@ MotifShape fist() {
     for (qreal x : {30.0, 43.0, 57.0, 70.0}) body = body.united(circlePath(QPointF(x, 32), 9));
     body = body.united(roundRectPath(QRectF(33, 70, 34, 26), 5));
     m.body = body;
-    m.lines.moveTo(36.5, 26);
-    m.lines.lineTo(36.5, 48);
-    m.lines.moveTo(50, 26);
-    m.lines.lineTo(50, 48);
-    m.lines.moveTo(63.5, 26);
-    m.lines.lineTo(63.5, 48);
+    addSegments(m.lines, {{{36.5, 26}, {36.5, 48}}, {{50, 26}, {50, 48}}, {{63.5, 26}, {63.5, 48}}});
     m.lines.addPath(roundRectPath(QRectF(22, 50, 44, 13), 6.5));
     m.lines.moveTo(33, 76);
     m.lines.lineTo(67, 76);
@@ -208,12 +194,7 @@ MotifShape mask() {
     m.detail = holes;
     m.core = circlePath(QPointF(35, 46), 2.5);
     m.core.addPath(circlePath(QPointF(65, 46), 2.5));
-    m.lines.moveTo(22, 28);
-    m.lines.lineTo(46, 38);
-    m.lines.moveTo(78, 28);
-    m.lines.lineTo(54, 38);
-    m.lines.moveTo(50, 50);
-    m.lines.lineTo(50, 60);
+    addSegments(m.lines, {{{22, 28}, {46, 38}}, {{78, 28}, {54, 38}}, {{50, 50}, {50, 60}}});
     return m;
 }
 
@@ -228,10 +209,7 @@ MotifShape coffin() {
     }
     m.body = body;
     m.detail = polygonPath({{44, 26}, {56, 26}, {58, 34}, {42, 34}});
-    m.lines.moveTo(50, 40);
-    m.lines.lineTo(50, 84);
-    m.lines.moveTo(38, 54);
-    m.lines.lineTo(62, 54);
+    addSegments(m.lines, {{{50, 40}, {50, 84}}, {{38, 54}, {62, 54}}});
     return m;
 }
 
@@ -301,10 +279,7 @@ MotifShape boot() {
     QPainterPath body = polygonPath({{30, 8}, {60, 8}, {60, 58}, {86, 68}, {92, 80}, {90, 92}, {28, 92}, {26, 60}});
     body = body.united(roundRectPath(QRectF(26, 6, 38, 12), 4));
     m.body = body;
-    m.lines.moveTo(30, 80);
-    m.lines.lineTo(90, 80);
-    m.lines.moveTo(34, 30);
-    m.lines.lineTo(56, 30);
+    addSegments(m.lines, {{{30, 80}, {90, 80}}, {{34, 30}, {56, 30}}});
     return m;
 }
 

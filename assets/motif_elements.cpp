@@ -18,16 +18,8 @@ QPointF polar(QPointF c, qreal r, qreal degrees) {
 
 // A star polygon of `points` points alternating between two radii.
 QPainterPath starPath(QPointF c, int points, qreal outer, qreal inner, qreal start = -90) {
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const QPointF pt = polar(c, (i % 2) ? inner : outer, start + i * 180.0 / points);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
+    return radialPolygon(
+        c, points * 2, [&](int i) { return (i % 2) ? inner : outer; }, start);
 }
 
 // A flame drawn on a 100-unit square, its foot at (50, 96), scaled by s
@@ -100,10 +92,7 @@ MotifShape snowflake() {
     QPainterPath arm = roundRectPath(QRectF(47, 5, 6, 45), 3);
     for (qreal y : {18.0, 30.0}) {
         QPainterPath twig;
-        twig.moveTo(50, y + 8);
-        twig.lineTo(40, y - 2);
-        twig.moveTo(50, y + 8);
-        twig.lineTo(60, y - 2);
+        addSegments(twig, {{{50, y + 8}, {40, y - 2}}, {{50, y + 8}, {60, y - 2}}});
         arm = arm.united(strokedPath(twig, 5));
     }
     QPainterPath body;
@@ -135,18 +124,9 @@ MotifShape star() {
 
 MotifShape burst() {
     MotifShape m;
-    QPainterPath path;
     Dice dice(11);
-    for (int i = 0; i < 26; ++i) {
-        const qreal r = (i % 2) ? dice.between(18, 26) : dice.between(38, 48);
-        const QPointF pt = polar(QPointF(50, 50), r, -90 + i * 360.0 / 26);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    m.body = path;
+    m.body = radialPolygon(QPointF(50, 50), 26,
+                           [&](int i) { return (i % 2) ? dice.between(18, 26) : dice.between(38, 48); });
     m.core = starPath(QPointF(50, 50), 9, 24, 12, -70);
     return m;
 }

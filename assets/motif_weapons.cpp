@@ -69,17 +69,7 @@ MotifShape axe() {
 MotifShape mace() {
     MotifShape m;
     QPainterPath body = roundRectPath(QRectF(46, 40, 8, 54), 3);
-    QPainterPath head;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = (i * 22.5 - 90) * M_PI / 180;
-        const qreal r = (i % 2) ? 16 : 27;
-        const QPointF pt(50 + r * std::cos(a), 28 + r * std::sin(a));
-        if (i == 0)
-            head.moveTo(pt);
-        else
-            head.lineTo(pt);
-    }
-    head.closeSubpath();
+    const QPainterPath head = radialPolygon(QPointF(50, 28), 16, [](int i) { return (i % 2) ? 16.0 : 27.0; });
     body = body.united(head).united(circlePath(QPointF(50, 28), 17));
     body = body.united(roundRectPath(QRectF(42, 88, 16, 7), 3));
     m.body = body;
@@ -95,10 +85,7 @@ MotifShape hammer() {
     body = body.united(roundRectPath(QRectF(76, 6, 10, 36), 3));
     m.body = body;
     m.lines.addRect(QRectF(30, 16, 40, 16));
-    m.lines.moveTo(45, 60);
-    m.lines.lineTo(55, 64);
-    m.lines.moveTo(45, 70);
-    m.lines.lineTo(55, 74);
+    addSegments(m.lines, {{{45, 60}, {55, 64}}, {{45, 70}, {55, 74}}});
     return m;
 }
 
@@ -144,10 +131,7 @@ MotifShape arrow() {
     body = body.united(polygonPath({{48, 70}, {36, 80}, {36, 98}, {48, 88}}));
     body = body.united(polygonPath({{52, 70}, {64, 80}, {64, 98}, {52, 88}}));
     m.body = body;
-    m.lines.moveTo(42, 80);
-    m.lines.lineTo(42, 92);
-    m.lines.moveTo(58, 80);
-    m.lines.lineTo(58, 92);
+    addSegments(m.lines, {{{42, 80}, {42, 92}}, {{58, 80}, {58, 92}}});
     return m;
 }
 

@@ -54,6 +54,28 @@ qreal Dice::next() {
     return (state_ & 0xFFFFFF) / qreal(0x1000000);
 }
 
+void addSegments(QPainterPath& path, std::initializer_list<Segment> segments) {
+    for (const Segment& s : segments) {
+        path.moveTo(s.from);
+        path.lineTo(s.to);
+    }
+}
+
+QPainterPath radialPolygon(QPointF centre, int corners, const std::function<qreal(int)>& radius, qreal startDegrees) {
+    QPainterPath path;
+    for (int i = 0; i < corners; ++i) {
+        const qreal r = radius(i);
+        const qreal a = (startDegrees + i * 360.0 / corners) * (M_PI / 180);
+        const QPointF pt = centre + QPointF(r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath polygonPath(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;

@@ -55,6 +55,17 @@ private:
 
 // Geometry helpers, used by the motif painters too.
 QPainterPath polygonPath(std::initializer_list<QPointF> points);
+// Straight strokes, each its own subpath, added to `path` in their order.
+struct Segment {
+    QPointF from, to;
+};
+void addSegments(QPainterPath& path, std::initializer_list<Segment> segments);
+// A closed outline through `corners` points evenly round `centre`, the first
+// at `startDegrees` (clockwise from the right, as the y axis points down);
+// radius(i) gives the i-th point's distance and is asked once per point, in
+// order. Stars, bursts and maces.
+QPainterPath radialPolygon(QPointF centre, int corners, const std::function<qreal(int)>& radius,
+                           qreal startDegrees = -90);
 // One cubic curve of an outline: its two control points and where it ends.
 struct Curve {
     QPointF c1, c2, end;
