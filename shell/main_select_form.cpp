@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -12,7 +11,6 @@
 #include "rules/core/quests.h"
 #include "rules/menu_form.h"
 #include "ui/control_table.h"
-#include "ui/fonts.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -108,22 +106,6 @@ constexpr ClassRow kClasses[] = {
 };
 // clang-format on
 
-QFont labelFont(const ControlSpec& s) { return s.font.family ? ui::font(s.font) : QApplication::font("QLabel"); }
-
-// Done before the window is given its title or any control a caption: the
-// first of those waits for the session bus, which accessibility needs and
-// which is being opened on another thread meanwhile. The first drawing then
-// finds the fonts and glyphs of the window's text ready.
-void prepareWindowText() {
-    for (const ControlSpec& s : kControls)
-        if (s.kind == Kind::Label && s.caption)
-            ui::prepareLabelText(labelFont(s), s.caption, {s.left, s.top, s.width, s.height}, s.alignment);
-    // A list row starts on a whole pixel.
-    const QFont list = ui::font(kListFont);
-    for (const char* row : kInfoRows) ui::prepareText(list, QString::fromUtf8(row), QRectF(0, 0, 4000, 40), 0);
-    ui::prepareText(QApplication::font("QLineEdit"), QStringLiteral("Text1"));  // the focus box
-}
-
 const ClassRow& classRow(CharClass c) {
     for (const ClassRow& r : kClasses)
         if (r.cls == c) return r;
@@ -181,7 +163,6 @@ const HoverStep* hoverStepFor(std::string_view control) {
 }  // namespace
 
 MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
-    prepareWindowText();
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));

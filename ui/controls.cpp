@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/list_rows.h"
 #include "ui/twips.h"
@@ -213,13 +212,6 @@ Qt::Alignment labelAlignment(int a) { return horizontal(a) | Qt::AlignTop; }
 }  // namespace
 
 void Label::setAlignment(int a) { qlabel()->setAlignment(labelAlignment(a)); }
-
-void prepareLabelText(const QFont& f, const std::string& caption, Place place, int alignment) {
-    // A label without a frame or margin lays its caption out in its whole
-    // rectangle, word-wrapped.
-    prepareText(f, display(caption), QRectF(0, 0, px(place.width), px(place.height)),
-                int(labelAlignment(alignment)) | Qt::TextWordWrap);
-}
 
 void Label::setFont(const QFont& f) { qlabel()->setFont(f); }
 

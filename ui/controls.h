@@ -47,11 +47,6 @@ struct Place {
     int left, top, width, height;  // twips
 };
 
-// Draws a label's caption off screen as a label at `place` with that font
-// and alignment will draw it (see prepareText), for a window that prepares
-// its text before it makes its labels.
-void prepareLabelText(const QFont& f, const std::string& caption, Place place, int alignment);
-
 class Label : public Control {
 public:
     Label(Form& form, std::string name, int index, QWidget* parent, Place place, std::string caption = {});
