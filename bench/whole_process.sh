@@ -189,12 +189,16 @@ bare_start() {
 }
 
 # each SCENARIO RUNS: the scenario's runs, each program once a run, with the
-# bare window's start before or after them in turn.
+# bare window's start before or after them in turn. With two programs, they
+# also take turns going first, so that neither gains or loses by its place in
+# the run.
 each() {
-  local i n
+  local i n order
   for i in $(seq "$2"); do
+    order=("${!programs[@]}")
+    if [ $((i % 2)) = 0 ] && [ ${#order[@]} = 2 ]; then order=(1 0); fi
     if [ $((i % 2)) = 1 ]; then bare_start "$1"; fi
-    for n in "${!programs[@]}"; do "one_$1" "${programs[$n]}" "$n"; done
+    for n in "${order[@]}"; do "one_$1" "${programs[$n]}" "$n"; done
     if [ $((i % 2)) = 0 ]; then bare_start "$1"; fi
   done
 }
