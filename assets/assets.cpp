@@ -61,11 +61,6 @@ Store& theStore() {
 
 QHash<QString, QPixmap>& cache() { return theStore().pixmaps; }
 
-QString cacheKey(std::string_view key, QSize size) {
-    return QString::fromUtf8(key.data(), qsizetype(key.size())) + QLatin1Char('@') + QString::number(size.width()) +
-           QLatin1Char('x') + QString::number(size.height());
-}
-
 const PictureDef* findPicture(std::string_view key) {
     using Table = std::span<const PictureDef> (*)();
     // clang-format off
@@ -183,16 +178,20 @@ struct PixelHeader {
 
 }  // namespace
 
+bool isOpaque(const QImage& painted) {
+    const QImage img = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        if (!std::all_of(line, line + img.width(), [](QRgb p) { return qAlpha(p) == 255; })) return false;
+    }
+    return true;
+}
+
 QByteArray pixelFile(const QImage& painted) {
     QImage img = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    bool opaque = true;
-    for (int y = 0; y < img.height() && opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        opaque = std::all_of(line, line + img.width(), [](QRgb p) { return qAlpha(p) == 255; });
-    }
     // An opaque picture's pixels are the same in either format; as RGB32 it
     // draws without blending, as its PNG file did.
-    if (opaque) img.convertTo(QImage::Format_RGB32);
+    if (isOpaque(img)) img.convertTo(QImage::Format_RGB32);
     PixelHeader h{{}, quint32(img.width()), quint32(img.height()), quint32(img.format())};
     std::memcpy(h.magic, kPixelFileMagic, sizeof h.magic);
     QByteArray bytes(reinterpret_cast<const char*>(&h), sizeof h);
@@ -240,13 +239,14 @@ QString skillIconFile(std::string_view treeCode, int index, QSize size) {
 QPixmap picture(std::string_view key, QSize size) {
     const PictureDef* def = findPicture(key);
     if (size.isEmpty()) size = naturalSize(def);
-    const QString ck = cacheKey(key, size);
-    if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
+    // The cache, like the embedded files, goes by the picture's file name.
+    const QString file = pictureFile(key, size);
+    if (auto it = cache().constFind(file); it != cache().constEnd()) return *it;
 
-    QImage img = takePending(ck);
-    if (img.isNull() && def) img = embeddedImage(pictureFile(key, size));
+    QImage img = takePending(file);
+    if (img.isNull() && def) img = embeddedImage(file);
     if (img.isNull()) img = paintedPicture(key, size);
-    return cached(ck, std::move(img));
+    return cached(file, std::move(img));
 }
 
 void prefetch(std::span<const PictureRequest> pictures) {
@@ -265,12 +265,12 @@ void prefetch(std::span<const PictureRequest> pictures) {
     });
     Store& s = theStore();
     for (const PictureRequest& r : bySize) {
-        const QString ck = cacheKey(r.key, r.size);
-        if (!findPicture(r.key) || s.pixmaps.contains(ck) || s.pending.contains(ck)) continue;
+        const QString file = pictureFile(r.key, r.size);
+        if (!findPicture(r.key) || s.pixmaps.contains(file) || s.pending.contains(file)) continue;
         const std::size_t w = pixels[0] <= pixels[1] ? 0 : 1;
         pixels[w] += qint64(r.size.width()) * r.size.height();
-        Job job{pictureFile(r.key, r.size), {}};
-        s.pending.insert(ck, job.promise.get_future().share());
+        Job job{file, {}};
+        s.pending.insert(file, job.promise.get_future().share());
         shares[w].push_back(std::move(job));
     }
     for (std::vector<Job>& share : shares) {
@@ -286,8 +286,8 @@ QPixmap skillIcon(std::string_view treeCode, int index, QSize size) {
     const TreeArt* tree = findTreeArt(treeCode);
     if (!tree || index < 0 || index >= int(std::size(tree->skills))) return QPixmap::fromImage(neutralTile(size));
 
-    const std::string name = "skill:" + std::string(treeCode) + ':' + std::to_string(index);
-    const QString ck = cacheKey(name, size);
+    // Not the icon's file name, which a picture's key could share.
+    const QString ck = pictureFile("skill:" + std::string(treeCode) + ':' + std::to_string(index), size);
     if (auto it = cache().constFind(ck); it != cache().constEnd()) return *it;
 
     QImage img = embeddedImage(skillIconFile(treeCode, index, size));

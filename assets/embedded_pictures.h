@@ -50,6 +50,9 @@ QString skillIconFile(std::string_view treeCode, int index, QSize size);
 // the byte order of the machine that built the program, which runs it.
 inline constexpr char kPixelFileMagic[8] = {'S', 'K', 'W', 'P', 'I', 'X', '1', '\n'};
 QByteArray pixelFile(const QImage& painted);
+// Whether every pixel of a painted picture is fully opaque: such a picture
+// is stored without its transparency.
+bool isOpaque(const QImage& painted);
 // Null where the bytes are no whole pixel file.
 QImage readPixelFile(const uchar* data, qint64 size);
 

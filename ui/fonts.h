@@ -36,9 +36,9 @@ QFont font(const FontSpec& spec);
 // QPainter::drawText lays it out: what Qt keeps of that, the font's engines,
 // the text's shaping and its glyphs, serves every later drawing of it on
 // screen, so text prepared while the user looks at one window is drawn
-// sooner in the next. Glyphs are
-// kept for each quarter pixel a glyph starts at, so the box should stand
-// where the text will, to the fraction of a pixel.
+// sooner in the next. Glyphs are kept for each quarter pixel a glyph starts
+// at, so the box should stand where the text will, to the fraction of a
+// pixel.
 void prepareText(const QFont& f, const QString& text, const QRectF& box = QRectF(0, 0, 4000, 400),
                  int flags = Qt::TextWordWrap);
 

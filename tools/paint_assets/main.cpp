@@ -18,15 +18,6 @@
 
 namespace {
 
-bool isOpaque(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(line[x]) != 255) return false;
-    }
-    return true;
-}
-
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
 }
@@ -39,7 +30,7 @@ void flushNothing(png_structp) {}
 // filtered rows and packs no larger for pictures like these. An empty result
 // means libpng failed.
 QByteArray encodePng(const QImage& painted) {
-    const bool opaque = isOpaque(painted);
+    const bool opaque = skw::assets::isOpaque(painted);
     // byte-ordered rows, and transparency no longer premultiplied, as PNG wants
     const QImage rows = painted.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
     QByteArray bytes;
