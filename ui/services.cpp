@@ -19,6 +19,44 @@ namespace skw::ui {
 
 namespace {
 
+// Qt draws windows in the order the desktop reports them shown. A window
+// shown just before a box over it (a generated build's window under
+// "Generation Complete") is drawn first then, the box only after it, and
+// the box is what the user waits for. Such a window's first drawing is held
+// back until the box has been drawn, or has gone.
+class DrawnAfterBox : public QObject {
+public:
+    DrawnAfterBox(QMessageBox& box, QWidget* owner) {
+        QWidget* window = owner ? owner->window() : nullptr;
+        if (!window || !window->isVisible() || window->testAttribute(Qt::WA_Mapped) || !window->updatesEnabled())
+            return;
+        owner_ = window;
+        window->setUpdatesEnabled(false);
+        box.installEventFilter(this);
+    }
+    ~DrawnAfterBox() override { release(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Released once this drawing has been sent to the screen.
+        if (e->type() == QEvent::Paint && owner_)
+            QMetaObject::invokeMethod(
+                this, [this] { release(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void release() {
+        if (!owner_) return;
+        owner_->setUpdatesEnabled(true);
+        // Now, not by update(): what it was to draw is still marked as due,
+        // and Qt asks for no drawing of a region that is due already.
+        owner_->repaint();
+        owner_ = nullptr;
+    }
+    QPointer<QWidget> owner_;
+};
+
 class RealMessageBoxes : public MessageBoxService {
 public:
     int show(QWidget* owner, const std::string& text, int buttons, const std::string& title) override {
@@ -34,6 +72,7 @@ public:
         QMessageBox box(buttons & vbNoIcon ? QMessageBox::NoIcon : QMessageBox::Information,
                         QString::fromStdString(title), body,
                         yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, owner);
+        DrawnAfterBox ownerAfterBox(box, owner);
         const int answer = box.exec();
         if (yesNo) return answer == QMessageBox::Yes ? vbYes : vbNo;
         return vbOK;
