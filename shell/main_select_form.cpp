@@ -166,6 +166,11 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));
+    // The window's side on the display, made now, is made while the first
+    // caption would wait for the session bus and the font list (being read
+    // on workers); made as the window shows, its round trips to the display
+    // came after that wait.
+    winId();
     ui::buildControls(*this, kControls);
     bindControls();
     // Files dropped on the window, over its controls too, open the first of
