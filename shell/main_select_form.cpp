@@ -166,11 +166,13 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));
-    // The window's side on the display, made now, is made while the first
-    // caption would wait for the session bus and the font list (being read
-    // on workers); made as the window shows, its round trips to the display
-    // came after that wait.
+    // The first window is built while the font list is read and the session
+    // bus opened on workers: its first caption waits for the bus, and its
+    // first font for the list. Its side on the display (round trips to the
+    // display server) and then its captions' font engines (which the first
+    // drawing would load) are made first, so that they fill those waits.
     winId();
+    ui::loadCaptionFonts(kControls);
     ui::buildControls(*this, kControls);
     bindControls();
     // Files dropped on the window, over its controls too, open the first of

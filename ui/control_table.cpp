@@ -1,5 +1,6 @@
 #include "ui/control_table.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "ui/fonts.h"
@@ -101,6 +102,12 @@ QPixmap pictureFor(std::string_view key, QSize pixels) {
     QPixmap blank(pixels.isValid() && !pixels.isEmpty() ? pixels : QSize(1, 1));
     blank.fill(Qt::black);
     return blank;
+}
+
+void loadCaptionFonts(std::span<const ControlSpec> table) {
+    for (const ControlSpec& s : table)
+        if (s.font.family && s.caption && *s.caption)
+            QFontMetricsF(font(s.font)).horizontalAdvance(QString::fromUtf8(s.caption));
 }
 
 void buildControls(Form& form, std::span<const ControlSpec> table) {

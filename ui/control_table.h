@@ -26,4 +26,9 @@ QPixmap pictureFor(std::string_view key, QSize pixels);
 // lie over earlier ones); the form owns them.
 void buildControls(Form& form, std::span<const ControlSpec> table);
 
+// Loads the font engines the table's captions are drawn in, small capitals
+// included, as laying the captions out does; the first drawing then finds
+// them loaded.
+void loadCaptionFonts(std::span<const ControlSpec> table);
+
 }  // namespace skw::ui
