@@ -171,7 +171,7 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     // first font for the list. Its side on the display (round trips to the
     // display server) and then its captions' font engines (which the first
     // drawing would load) are made first, so that they fill those waits.
-    winId();
+    createInPlace();
     ui::loadCaptionFonts(kControls);
     ui::buildControls(*this, kControls);
     bindControls();

@@ -110,6 +110,13 @@ void Form::placeOnScreen() {
     if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::createInPlace() {
+    // Placed first: a window moved once it exists costs round trips to the
+    // display server as it shows.
+    placeOnScreen();
+    winId();
+}
+
 void Form::Show() {
     // Showing a form that is not loaded loads it: the registry runs its load.
     if (!Forms::find(name_)) Forms::get(name_);

@@ -32,6 +32,9 @@ public:
     void setCaption(const std::string& caption);
     std::string Caption() const;
     void setSizeTwips(int width, int height);
+    // Makes the window's side on the display now, in the place where it will
+    // be shown, instead of as it is first shown.
+    void createInPlace();
     int WidthTwips() const { return width_; }
     int HeightTwips() const { return height_; }
     void setBackColor(std::uint32_t rgb);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -194,6 +195,16 @@ TEST_F(MainSelectTest, ControlsAtStart) {
     EXPECT_EQ(s.txt_Focus->Text(), "Text1");
     EXPECT_GE(s.txt_Focus->Left(), 12000) << "beyond the right edge";
     EXPECT_GE(s.Command1->Left(), 12000) << "beyond the right edge";
+}
+
+TEST_F(MainSelectTest, TheWindowIsMadeOnTheDisplayInItsPlaceBeforeItShows) {
+    MainSelectForm s;
+    ASSERT_NE(s.windowHandle(), nullptr) << "made with the form";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(s.pos(), area.center() - QPoint(s.width() / 2, s.height() / 2)) << "centred";
+    const QPoint made = s.pos();
+    s.Show();
+    EXPECT_EQ(s.pos(), made) << "not moved as it shows";
 }
 
 TEST_F(MainSelectTest, TheFocusBoxTakesTheWindowsDefaultFontNotTheDesktops) {
