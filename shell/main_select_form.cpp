@@ -166,11 +166,12 @@ MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);
     setPicture(ui::pictureFor("main_background", QSize(800, 600)));
-    // The first window is built while the font list is read and the session
-    // bus opened on workers: its first caption waits for the bus, and its
-    // first font for the list. Its side on the display (round trips to the
-    // display server) and then its captions' font engines (which the first
-    // drawing would load) are made first, so that they fill those waits.
+    // The first window is built while workers read the font list and open
+    // the session bus. Its native window (round trips to the display server)
+    // is made first, while the font list is read; then its captions' font
+    // engines, which need that list, are loaded while the bus opens; the
+    // first caption set by buildControls() waits for the bus, and the first
+    // drawing would have loaded the engines.
     createInPlace();
     ui::loadCaptionFonts(kControls);
     ui::buildControls(*this, kControls);

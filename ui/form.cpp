@@ -111,8 +111,8 @@ void Form::placeOnScreen() {
 }
 
 void Form::createInPlace() {
-    // Placed first: a window moved once it exists costs round trips to the
-    // display server as it shows.
+    // Placed first: a native window moved once it exists costs round trips
+    // to the display server as it shows.
     placeOnScreen();
     winId();
 }

@@ -32,8 +32,10 @@ public:
     void setCaption(const std::string& caption);
     std::string Caption() const;
     void setSizeTwips(int width, int height);
-    // Makes the window's side on the display now, in the place where it will
-    // be shown, instead of as it is first shown.
+    // Makes the native window now, in the place where it will be shown,
+    // instead of as it is first shown. The place is then fixed: a later
+    // setCentreOnOwner() has no effect, and a later setShowInTaskbar() makes
+    // the native window again.
     void createInPlace();
     int WidthTwips() const { return width_; }
     int HeightTwips() const { return height_; }

@@ -22,13 +22,15 @@ namespace {
 // Qt draws windows in the order the desktop reports them shown. A window
 // shown just before a box over it (a generated build's window under
 // "Generation Complete") is drawn first then, the box only after it, and
-// the box is what the user waits for. Such a window's first drawing is held
-// back until the box has been drawn, or has gone.
+// the box is what the user waits for. A window shown but not yet on screen
+// (not minimised) has its drawing held back until the box has been drawn,
+// or has gone.
 class DrawnAfterBox : public QObject {
 public:
-    DrawnAfterBox(QMessageBox& box, QWidget* owner) {
+    DrawnAfterBox(QMessageBox& box, QWidget* owner) : box_(&box) {
         QWidget* window = owner ? owner->window() : nullptr;
-        if (!window || !window->isVisible() || window->testAttribute(Qt::WA_Mapped) || !window->updatesEnabled())
+        if (!window || !window->isVisible() || window->isMinimized() || window->testAttribute(Qt::WA_Mapped) ||
+            !window->updatesEnabled())
             return;
         owner_ = window;
         window->setUpdatesEnabled(false);
@@ -38,10 +40,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        // Released once this drawing has been sent to the screen.
-        if (e->type() == QEvent::Paint && owner_)
-            QMetaObject::invokeMethod(
-                this, [this] { release(); }, Qt::QueuedConnection);
+        if (e->type() != QEvent::Paint) return false;
+        box_->removeEventFilter(this);
+        // Queued: this comes before the box's buttons are drawn and before
+        // the box is sent to the screen; released here, the window would
+        // still reach the screen first.
+        QMetaObject::invokeMethod(
+            this, [this] { release(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -49,11 +54,12 @@ private:
     void release() {
         if (!owner_) return;
         owner_->setUpdatesEnabled(true);
-        // Now, not by update(): what it was to draw is still marked as due,
-        // and Qt asks for no drawing of a region that is due already.
+        // Drawn now: setUpdatesEnabled() asks for an update(), which Qt drops
+        // while the window is still marked as due to be drawn from its show.
         owner_->repaint();
         owner_ = nullptr;
     }
+    QPointer<QMessageBox> box_;
     QPointer<QWidget> owner_;
 };
 

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -198,13 +199,22 @@ TEST_F(MainSelectTest, ControlsAtStart) {
 }
 
 TEST_F(MainSelectTest, TheWindowIsMadeOnTheDisplayInItsPlaceBeforeItShows) {
+    // Moves of the native window, as the display reports them.
+    struct Moves : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Move) ++count;
+            return false;
+        }
+    } moves;
     MainSelectForm s;
     ASSERT_NE(s.windowHandle(), nullptr) << "made with the form";
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(s.pos(), area.center() - QPoint(s.width() / 2, s.height() / 2)) << "centred";
-    const QPoint made = s.pos();
+    s.windowHandle()->installEventFilter(&moves);
     s.Show();
-    EXPECT_EQ(s.pos(), made) << "not moved as it shows";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(moves.count, 0) << "not moved as it shows";
 }
 
 TEST_F(MainSelectTest, TheFocusBoxTakesTheWindowsDefaultFontNotTheDesktops) {

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegion>
 #include <QTimer>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +38,9 @@ namespace skw::testing {
 namespace {
 
 // Which windows were drawn, where and how often, and by their titles, in
-// the order of their first drawings.
+// the order of their first drawings; the first button drawn in a window
+// counts as "button in" its title, since a window is drawn before its
+// buttons are.
 class Drawings : public QObject {
 public:
     std::vector<std::string> firstOrder;
@@ -48,7 +53,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow()) return false;
+        if (!w->isWindow()) {
+            const std::string button = "button in " + w->window()->windowTitle().toStdString();
+            if (qobject_cast<QAbstractButton*>(w) &&
+                std::find(firstOrder.begin(), firstOrder.end(), button) == firstOrder.end())
+                firstOrder.push_back(button);
+            return false;
+        }
         if (count[w]++ == 0) firstOrder.push_back(w->windowTitle().toStdString());
         region[w] += static_cast<QPaintEvent*>(e)->region();
         return false;
@@ -68,12 +79,21 @@ protected:
     }
 
     // Answers every real box (Yes where it asks) once it has been drawn, or
-    // at once with `atOnce`; `beforeAnswer` sees each box just before.
+    // at once with `atOnce`; `beforeAnswer` sees each box just before. A box
+    // not drawn within seconds is a failure, and answered all the same.
     void answerBoxes(bool atOnce = false, std::function<void(QMessageBox&)> beforeAnswer = {}) {
         answer_.setInterval(0);
         QObject::connect(&answer_, &QTimer::timeout, [this, atOnce, beforeAnswer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || (!atOnce && !drawings.drawn(box))) return;
+            if (!box || !box->isVisible()) return;
+            if (box != waitingFor_) {
+                waitingFor_ = box;
+                waited_.start();
+            }
+            if (!atOnce && !drawings.drawn(box)) {
+                if (waited_.elapsed() < 5000) return;
+                ADD_FAILURE() << box->windowTitle().toStdString() << " was never drawn";
+            }
             titles.push_back(box->windowTitle().toStdString());
             if (beforeAnswer) beforeAnswer(*box);
             QAbstractButton* b = box->button(QMessageBox::Yes);
@@ -92,6 +112,8 @@ protected:
 
 private:
     QTimer answer_;
+    QPointer<QMessageBox> waitingFor_;
+    QElapsedTimer waited_;
 };
 
 TEST_F(MessageBoxOverAWindow, AWindowShownJustBeforeIsDrawnAfterTheBoxAndWhole) {
@@ -103,7 +125,8 @@ TEST_F(MessageBoxOverAWindow, AWindowShownJustBeforeIsDrawnAfterTheBoxAndWhole) 
     ui::MsgBox("Done.", ui::vbOKOnly, "Finished", &window);
     settle();
 
-    EXPECT_EQ(drawings.firstOrder, (std::vector<std::string>{"Finished", "Window"})) << "the box first";
+    EXPECT_EQ(drawings.firstOrder, (std::vector<std::string>{"Finished", "button in Finished", "Window"}))
+        << "the box first, all of it";
     EXPECT_TRUE(window.updatesEnabled());
     EXPECT_EQ(drawings.region[&window], QRegion(window.rect())) << "drawn in full";
 }
@@ -112,7 +135,7 @@ TEST_F(MessageBoxOverAWindow, AWindowIsDrawnEvenWhenItsBoxWentBeforeBeingDrawn) 
     QWidget window;
     window.resize(400, 300);
     window.show();
-    answerBoxes(true);
+    answerBoxes(true, [&](QMessageBox&) { EXPECT_FALSE(drawings.drawn(&window)) << "held back still"; });
     ui::MsgBox("Done.", ui::vbOKOnly, "Finished", &window);
     settle();
 
@@ -152,7 +175,8 @@ TEST_F(MessageBoxOverAWindow, AGeneratedBuildIsDrawnOnceGenerationCompleteIsDraw
     EXPECT_TRUE(built->updatesEnabled());
     ASSERT_TRUE(drawings.drawn(built));
     const auto at = [&](const QString& title) {
-        return std::find(drawings.firstOrder.begin(), drawings.firstOrder.end(), title.toStdString());
+        return std::distance(drawings.firstOrder.begin(),
+                             std::find(drawings.firstOrder.begin(), drawings.firstOrder.end(), title.toStdString()));
     };
     EXPECT_LT(at("Generation Complete"), at(built->windowTitle())) << "the box first, the window behind it after";
 }
