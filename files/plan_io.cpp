@@ -18,6 +18,7 @@
 #include "rules/menu_form.h"
 #include "skilltree/skill_tree_form.h"
 #include "ui/services.h"
+#include "ui/text.h"
 
 namespace skw {
 
@@ -29,15 +30,13 @@ constexpr qint64 kMaxPlanBytes = qint64(CharacterFile::maxBytes);
 // effects, so the windows are looked up once, and what only the end state
 // shows (the points captions, the rows of the two lists, the selected entry)
 // is written once, by finish().
-QString listText(std::string_view line) { return QString::fromUtf8(line.data(), qsizetype(line.size())); }
-
 class WindowPlanTarget : public PlanTarget {
 public:
     explicit WindowPlanTarget(CharClass c) : charClass_(c) {}
 
     void showClassWindow() override { window().Show(); }
     void raiseSkill(int treeNumber, int index) override { ++skillRaises_[treeNumber - 1][index]; }
-    void appendHistory(std::string_view line) override { history_.append(listText(line)); }
+    void appendHistory(std::string_view line) override { history_.append(ui::qs(line)); }
     void setCharLevelCaption(const std::string& c) override { window().lbl_CharLevel->setCaption(c); }
     void setSkillLevelCaption(const std::string& c) override { window().lbl_SkillLevel->setCaption(c); }
     void setReservedCaption(const std::string& c) override { window().lbl_Reserved->setCaption(c); }
@@ -49,7 +48,7 @@ public:
         dialog();  // the first entry creates the dialog, as adding it would
         // Kept as the list's own text, like the history: tens of thousands of
         // entries are copied once, not into a string first.
-        entries_.append(listText(entry));
+        entries_.append(ui::qs(entry));
     }
     void raiseAttribute(Attribute a) override { ++attributeRaises_[static_cast<std::size_t>(a)]; }
     // Selecting lays the whole list out again to scroll the entry into view:

@@ -15,6 +15,7 @@
 
 #include "ui/form.h"
 #include "ui/list_rows.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 namespace skw::ui {
@@ -22,8 +23,6 @@ namespace skw::ui {
 namespace {
 
 QWidget* parentOr(Form& form, QWidget* parent) { return parent ? parent : &form; }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Captions keep the program's CR LF; the screen wants plain line feeds.
 QString display(const std::string& caption) {
@@ -300,7 +299,9 @@ namespace {
 
 // A line edit lays its text out as it is made, in the font it has then: its
 // parent's, for its class's font comes only as it is polished. Made in a
-// widget with its class's font, it loads no font that it never shows.
+// widget with its class's font, it has that font from the start and is not
+// laid out again in it. (Qt's line control still lays its empty text out
+// once in the application's font, before the line edit gives it one.)
 QLineEdit* newLineEdit(QWidget* parent) {
     QWidget cradle;
     cradle.setFont(QApplication::font("QLineEdit"));

@@ -15,6 +15,7 @@
 #include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/services.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 #ifdef Q_OS_UNIX
@@ -24,8 +25,6 @@
 namespace skw::ui {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 DriveSource& driveSource() {
     static DriveSource source;

@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "ui/app_workers.h"
+#include "ui/text.h"
 
 #include <array>
 #include <mutex>
@@ -88,7 +89,7 @@ QString faceFor(std::string_view family) {
         ensureFontconfigRead();
         return chosenFaces[i];
     }
-    return QString::fromUtf8(family.data(), qsizetype(family.size()));
+    return qs(family);
 }
 
 }  // namespace
