@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -83,12 +85,23 @@ const ControlSpec kControls[] = {
     // A hot area over the signature painted in the background.
     {.name = "img_Quorrel", .kind = Kind::Picture, .left = 75, .top = 8475, .width = 2280, .height = 450, .tooltip = "Quorrel"},
     {.name = "lb_Info", .kind = Kind::ListBox, .left = 3270, .top = 8130, .width = 8700, .height = 810, .font = kListFont, .fore = kNormal, .back = ui::kBlack},
-    // Beyond the right edge, never seen: they only hold the keyboard focus
-    // (Tab goes from the first to the second, so they stay in this order).
+};
+
+// Beyond the right edge, never seen: they only hold the keyboard focus (Tab
+// goes from the first to the second, so they stay in this order, after every
+// other control). They are made once the window has first been drawn: a line
+// edit loads the desktop's font as it is made, which nothing on this window
+// shows, and the box taking the focus as the window comes up costs as much
+// again, both before the window could be drawn.
+const ControlSpec kFocusHolders[] = {
     {.name = "txt_Focus", .kind = Kind::TextBox, .left = 12045, .top = 2550, .width = 150, .height = 285, .caption = "Text1"},
     {.name = "Command1", .kind = Kind::CommandButton, .left = 12105, .top = 7620, .width = 2265, .height = 435, .picture = "main_button"},
 };
 // clang-format on
+
+// Posted to the window at its first drawing, ahead of the work the program
+// queues once the first window is on screen.
+const QEvent::Type kMakeFocusHolders = QEvent::Type(QEvent::registerEventType());
 
 struct ClassRow {
     CharClass cls;
@@ -192,8 +205,6 @@ void MainSelectForm::bindControls() {
     Label2 = &get<ui::Label>("Label2");
     img_Quorrel = &get<ui::Picture>("img_Quorrel");
     lb_Info = &get<ui::ListBox>("lb_Info");
-    txt_Focus = &get<ui::TextBox>("txt_Focus");
-    Command1 = &get<ui::CommandButton>("Command1");
 
     for (const char* row : kInfoRows) lb_Info->AddItem(row);
 
@@ -219,17 +230,36 @@ void MainSelectForm::bindControls() {
     lbl_OpenFile->Click = [this] { lbl_OpenFile_Click(); };
     lbl_Close->Click = [this] { lbl_Close_Click(); };
     onCloseRequest = [this] { lbl_Close_Click(); };
-    Command1->Click = [this] { Command1_Click(); };
-    // Reachable from the keyboard only: Enter presses it as Space does.
-    Command1->qbutton()->setAutoDefault(true);
     lb_Info->MouseDown = [this](int button, int, float, float) { lb_Info_MouseDown(button); };
     img_Quorrel->MouseDown = [this](int, int, float, float) { img_Quorrel_MouseDown(); };
 
-    auto esc = [this](int& keyAscii) { endOnEscape(keyAscii); };
-    KeyPress = esc;
-    txt_Focus->KeyPress = esc;
-    lb_Info->KeyPress = esc;
-    Command1->KeyPress = esc;
+    KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+    lb_Info->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+}
+
+void MainSelectForm::makeFocusHolders() {
+    if (txt_Focus) return;
+    ui::buildControls(*this, kFocusHolders);
+    txt_Focus = &get<ui::TextBox>("txt_Focus");
+    Command1 = &get<ui::CommandButton>("Command1");
+    Command1->Click = [this] { Command1_Click(); };
+    // Reachable from the keyboard only: Enter presses it as Space does.
+    Command1->qbutton()->setAutoDefault(true);
+    txt_Focus->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+    Command1->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+    if (isVisible()) focusWhereKeysWork();
+}
+
+void MainSelectForm::focusWhereKeysWork() {
+    // Until the focus box is made the window holds the focus itself, where
+    // Esc works as well; the list would otherwise take it as the window
+    // comes up, and mark its first row.
+    QWidget* focus = focusWidget();
+    if (focus == lb_Info->widget() || (Command1 && focus == Command1->widget())) return;
+    if (txt_Focus)
+        txt_Focus->setFocus();
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 ui::Picture& MainSelectForm::portrait(CharClass c, int element) const {
@@ -240,7 +270,7 @@ ui::Label& MainSelectForm::classLabel(CharClass c) const { return get<ui::Label>
 
 void MainSelectForm::Form_Load() {
     Show();
-    txt_Focus->setFocus();
+    focusWhereKeysWork();
     MiscState& m = misc();
     m.LevelUps = 0;
     m.ReservedPoints = 0;
@@ -258,8 +288,20 @@ void MainSelectForm::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // Hiding the window loses its keyboard focus; it comes back where Esc
     // and Tab work, unless it was left on one of the other key controls.
-    QWidget* focus = focusWidget();
-    if (focus != lb_Info->widget() && focus != Command1->widget()) txt_Focus->setFocus();
+    focusWhereKeysWork();
+}
+
+void MainSelectForm::paintEvent(QPaintEvent* e) {
+    ui::Form::paintEvent(e);
+    if (focusHoldersDue_) return;
+    focusHoldersDue_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kMakeFocusHolders), Qt::HighEventPriority);
+}
+
+bool MainSelectForm::event(QEvent* e) {
+    if (e->type() != kMakeFocusHolders) return ui::Form::event(e);
+    makeFocusHolders();
+    return true;
 }
 
 void MainSelectForm::ResetMainHover(const char* keep) {

@@ -48,8 +48,11 @@ public:
     ui::Label* Label2 = nullptr;
     ui::Picture* img_Quorrel = nullptr;
     ui::ListBox* lb_Info = nullptr;
+    // Null until the window has first been drawn, or makeFocusHolders().
     ui::TextBox* txt_Focus = nullptr;
     ui::CommandButton* Command1 = nullptr;
+    // Makes the two hidden key controls now, if they are not made yet.
+    void makeFocusHolders();
 
     // The portrait elements, (0) normal over (1) highlighted, and the label
     // of a class.
@@ -60,9 +63,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void bindControls();
+    void focusWhereKeysWork();
+    bool focusHoldersDue_ = false;
 };
 
 // The rows of lb_Info, and the contact lines shown over img_Quorrel.

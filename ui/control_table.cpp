@@ -114,7 +114,12 @@ void buildControls(Form& form, std::span<const ControlSpec> table) {
     for (const ControlSpec& s : table) {
         auto control = make(form, s);
         if (s.tooltip) control->setToolTipText(s.tooltip);
-        if (!s.visible) control->setVisible(false);
+        if (!s.visible)
+            control->setVisible(false);
+        else if (form.isVisible())
+            // Qt shows a window's children as the window shows; one made
+            // later is shown by hand.
+            control->widget()->show();
         if (s.kind == Kind::Picture && s.tooltip) control->widget()->setAccessibleName(QString::fromUtf8(s.tooltip));
         form.own(std::move(control));
     }

@@ -147,6 +147,8 @@ protected:
         });
         for (const std::string& name : forms) {
             skw::ui::Forms::get(name);
+            // The start window makes its last two controls once drawn.
+            if (name == skw::kMainSelectName) skw::testing::drawnStartWindow();
             skw::ui::Forms::unloadAll();
             skw::testing::flushDeletes();
         }

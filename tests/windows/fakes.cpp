@@ -1,5 +1,7 @@
 #include "tests/windows/fakes.h"
 
+#include <QElapsedTimer>
+
 #include "shell/register_all.h"
 
 namespace skw::testing {
@@ -25,6 +27,25 @@ FakeServices::~FakeServices() { ui::installRealServices(); }
 void registerAllFormsForTests() { registerAllForms(); }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+MainSelectForm& drawnStartWindow() {
+    auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
+    // The event loop makes them after the first drawing; a window that is
+    // not showing has them made here.
+    if (!s.isVisible()) s.makeFocusHolders();
+    EXPECT_TRUE(runUntil([&] { return s.txt_Focus != nullptr; })) << "the start window was never drawn";
+    return s;
+}
 
 void WindowTest::SetUp() {
     ui::Forms::unloadAll();

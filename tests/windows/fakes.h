@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 
 #include "rules/core/misc_state.h"
+#include "shell/main_select_form.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -135,6 +136,14 @@ protected:
 
 // Lets deferred deletions of unloaded windows happen.
 void flushDeletes();
+
+// Runs the event loop until `done` holds, for five seconds at most; false if
+// it never did.
+bool runUntil(const std::function<bool()>& done);
+
+// The start window as it is once first drawn, when it makes its two hidden
+// key controls; loaded (and so shown) first if it is not.
+MainSelectForm& drawnStartWindow();
 
 // Input, sent straight to a control's widget.
 void press(ui::Control& c, Qt::MouseButton button = Qt::LeftButton);

@@ -47,7 +47,7 @@ const std::vector<std::string> kClassNames = {"Amazon", "Barbarian", "Necromance
 
 class MainSelectTest : public WindowTest {
 protected:
-    MainSelectForm& start() { return ui::Forms::get<MainSelectForm>(kMainSelectName); }
+    MainSelectForm& start() { return drawnStartWindow(); }
     ui::Label& label(const std::string& shortName) { return start().get<ui::Label>("lbl_" + shortName); }
     ui::Picture& portrait(const std::string& cls, int element) {
         return start().get<ui::Picture>("img_" + cls, element);
@@ -610,6 +610,31 @@ TEST_F(MainSelectTest, EscEndsTheProgramFromEveryControlThatTakesKeys) {
         EXPECT_FALSE(s.isVisible());
         EXPECT_TRUE(fakes->modal->shown.empty());
     }
+}
+
+TEST_F(MainSelectTest, BeforeItsFirstDrawingTheWindowHoldsTheKeysAndThenHandsThemToTheFocusBox) {
+    auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(s.txt_Focus, nullptr);
+    EXPECT_EQ(s.Command1, nullptr);
+    EXPECT_EQ(s.focusWidget(), &s) << "not the list, which would mark its first row";
+
+    // Drawn by the event loop, as on a desktop; the two are made next.
+    ASSERT_TRUE(runUntil([&] { return s.txt_Focus != nullptr; }));
+    ASSERT_NE(s.Command1, nullptr);
+    EXPECT_TRUE(s.txt_Focus->widget()->isVisibleTo(&s));
+    EXPECT_TRUE(s.Command1->widget()->isVisibleTo(&s));
+    EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
+    EXPECT_EQ(s.txt_Focus->widget()->nextInFocusChain(), s.Command1->widget());
+    EXPECT_FALSE(s.lb_Info->qlist()->currentIndex().isValid());
+}
+
+TEST_F(MainSelectTest, EscBeforeTheFirstDrawingEndsTheProgram) {
+    auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
+    ASSERT_EQ(s.txt_Focus, nullptr);
+    key(s.focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(fakes->events->quits, 1);
+    EXPECT_FALSE(s.isVisible());
 }
 
 TEST_F(MainSelectTest, OtherKeysEndNothing) {

@@ -46,7 +46,7 @@ double treeDraw(int tree) { return tree == 1 ? 0.1 : tree == 2 ? 0.5 : 0.9; }
 
 class RandomGeneratorTest : public WindowTest {
 protected:
-    MainSelectForm& start() { return ui::Forms::get<MainSelectForm>(kMainSelectName); }
+    MainSelectForm& start() { return drawnStartWindow(); }
 
     // Opens the dialog as the user does, with Random on the start window.
     RandomGeneratorForm& open() {
