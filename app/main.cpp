@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <QApplication>
 
 #include "rules/menu_form.h"
@@ -6,7 +8,20 @@
 #include "ui/form.h"
 #include "ui/services.h"
 
+namespace {
+
+// The display's libraries are mapped while the process still has one thread.
+// The application object would map them itself, as it loads its platform
+// plugin, while the workers started next run on other processors: each page
+// protection it then changes interrupts them all, and waits for them, some
+// 35 microseconds each on this kind of machine, a hundred times over. Where
+// the desktop is not X11, the library is only mapped, and stays unused.
+void mapDisplayLibraries() { dlopen("libQt6XcbQpa.so.6", RTLD_LAZY | RTLD_LOCAL); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    mapDisplayLibraries();
     skw::prepareProgramLook();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Skillwright");
