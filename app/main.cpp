@@ -1,5 +1,7 @@
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 
 #include "rules/menu_form.h"
@@ -10,13 +12,20 @@
 
 namespace {
 
-// The display's libraries are mapped while the process still has one thread.
-// The application object would map them itself, as it loads its platform
-// plugin, while the workers started next run on other processors: each page
-// protection it then changes interrupts them all, and waits for them, some
-// 35 microseconds each on this kind of machine, a hundred times over. Where
-// the desktop is not X11, the library is only mapped, and stays unused.
-void mapDisplayLibraries() { dlopen("libQt6XcbQpa.so.6", RTLD_LAZY | RTLD_LOCAL); }
+// Most of the X11 platform plugin's libraries are mapped while the process
+// still has one thread. The application object would map them as it loads
+// the plugin, while the workers started next run on other processors: each
+// page protection the loader then changes interrupts them all and waits for
+// them, some 35 microseconds each on this kind of machine, a hundred times
+// over. They are bound at once, so that no binding is left for later. With
+// no X display there is nothing to map; where the library is missing, or the
+// desktop draws through another platform, the application object does as it
+// would have done, and the libraries mapped here stay unused.
+void mapDisplayLibraries() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return;
+    if (!dlopen("libQt6XcbQpa.so.6", RTLD_NOW | RTLD_LOCAL)) dlerror();
+}
 
 }  // namespace
 

@@ -233,8 +233,12 @@ void MainSelectForm::bindControls() {
     lb_Info->MouseDown = [this](int button, int, float, float) { lb_Info_MouseDown(button); };
     img_Quorrel->MouseDown = [this](int, int, float, float) { img_Quorrel_MouseDown(); };
 
-    KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
-    lb_Info->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+    KeyPress = escapeEnds();
+    lb_Info->KeyPress = escapeEnds();
+}
+
+ui::KeyHandler MainSelectForm::escapeEnds() {
+    return [this](int& keyAscii) { endOnEscape(keyAscii); };
 }
 
 void MainSelectForm::makeFocusHolders() {
@@ -245,21 +249,21 @@ void MainSelectForm::makeFocusHolders() {
     Command1->Click = [this] { Command1_Click(); };
     // Reachable from the keyboard only: Enter presses it as Space does.
     Command1->qbutton()->setAutoDefault(true);
-    txt_Focus->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
-    Command1->KeyPress = [this](int& keyAscii) { endOnEscape(keyAscii); };
+    txt_Focus->KeyPress = escapeEnds();
+    Command1->KeyPress = escapeEnds();
     if (isVisible()) focusWhereKeysWork();
 }
 
 void MainSelectForm::focusWhereKeysWork() {
-    // Until the focus box is made the window holds the focus itself, where
-    // Esc works as well; the list would otherwise take it as the window
-    // comes up, and mark its first row.
-    QWidget* focus = focusWidget();
-    if (focus == lb_Info->widget() || (Command1 && focus == Command1->widget())) return;
-    if (txt_Focus)
-        txt_Focus->setFocus();
-    else
+    if (!txt_Focus) {
+        // Until the focus box is made the window holds the focus itself,
+        // where Esc works as well; the list would otherwise take it as the
+        // window comes up, and mark its first row.
         setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* focus = focusWidget();
+    if (focus != lb_Info->widget() && focus != Command1->widget()) txt_Focus->setFocus();
 }
 
 ui::Picture& MainSelectForm::portrait(CharClass c, int element) const {
@@ -270,7 +274,6 @@ ui::Label& MainSelectForm::classLabel(CharClass c) const { return get<ui::Label>
 
 void MainSelectForm::Form_Load() {
     Show();
-    focusWhereKeysWork();
     MiscState& m = misc();
     m.LevelUps = 0;
     m.ReservedPoints = 0;
@@ -300,7 +303,12 @@ void MainSelectForm::paintEvent(QPaintEvent* e) {
 
 bool MainSelectForm::event(QEvent* e) {
     if (e->type() != kMakeFocusHolders) return ui::Form::event(e);
-    makeFocusHolders();
+    // Hidden (or on its way out) since it was drawn: the next drawing asks
+    // again.
+    if (isVisible())
+        makeFocusHolders();
+    else
+        focusHoldersDue_ = false;
     return true;
 }
 

@@ -51,7 +51,8 @@ public:
     // Null until the window has first been drawn, or makeFocusHolders().
     ui::TextBox* txt_Focus = nullptr;
     ui::CommandButton* Command1 = nullptr;
-    // Makes the two hidden key controls now, if they are not made yet.
+    // Makes the two hidden key controls now, if they are not made yet (the
+    // window makes them itself once it has first been drawn).
     void makeFocusHolders();
 
     // The portrait elements, (0) normal over (1) highlighted, and the label
@@ -69,6 +70,7 @@ protected:
 private:
     void bindControls();
     void focusWhereKeysWork();
+    ui::KeyHandler escapeEnds();
     bool focusHoldersDue_ = false;
 };
 

@@ -43,7 +43,10 @@ MainSelectForm& drawnStartWindow() {
     // The event loop makes them after the first drawing; a window that is
     // not showing has them made here.
     if (!s.isVisible()) s.makeFocusHolders();
-    EXPECT_TRUE(runUntil([&] { return s.txt_Focus != nullptr; })) << "the start window was never drawn";
+    if (!runUntil([&] { return s.txt_Focus != nullptr; })) {
+        ADD_FAILURE() << "the start window was never drawn";
+        s.makeFocusHolders();  // the case goes on to its own checks
+    }
     return s;
 }
 

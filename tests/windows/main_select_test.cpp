@@ -632,9 +632,60 @@ TEST_F(MainSelectTest, BeforeItsFirstDrawingTheWindowHoldsTheKeysAndThenHandsThe
 TEST_F(MainSelectTest, EscBeforeTheFirstDrawingEndsTheProgram) {
     auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
     ASSERT_EQ(s.txt_Focus, nullptr);
-    key(s.focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(s.focusWidget(), &s);
+    key(&s, Qt::Key_Escape);
     EXPECT_EQ(fakes->events->quits, 1);
     EXPECT_FALSE(s.isVisible());
+}
+
+TEST_F(MainSelectTest, TheFocusBoxIsMadeBeforeTheWorkQueuedAtTheFirstDrawing) {
+    // As the program's warm-up is queued: from an application-wide filter on
+    // the first drawing of a window, which sees the drawing before the window
+    // does.
+    struct AtFirstDrawing : QObject {
+        MainSelectForm* s = nullptr;
+        std::optional<bool> madeBeforeQueuedWork;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o == s && !madeBeforeQueuedWork)
+                QTimer::singleShot(0, this, [this] { madeBeforeQueuedWork = s->txt_Focus != nullptr; });
+            return false;
+        }
+    } filter;
+    qApp->installEventFilter(&filter);
+    filter.s = &ui::Forms::get<MainSelectForm>(kMainSelectName);
+    EXPECT_TRUE(runUntil([&] { return filter.madeBeforeQueuedWork.has_value(); }));
+    qApp->removeEventFilter(&filter);
+    EXPECT_EQ(filter.madeBeforeQueuedWork, std::optional<bool>(true));
+}
+
+TEST_F(MainSelectTest, AWindowHiddenAsItWasFirstDrawnMakesThemAtItsNextDrawing) {
+    // Hidden by work queued at the first drawing ahead of the window's own.
+    struct HideAtFirstDrawing : QObject {
+        MainSelectForm* s = nullptr;
+        bool hidden = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o == s && !hidden)
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+            return false;
+        }
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            hidden = true;
+            s->Hide();
+            return true;
+        }
+    } filter;
+    qApp->installEventFilter(&filter);
+    filter.s = &ui::Forms::get<MainSelectForm>(kMainSelectName);
+    ASSERT_TRUE(runUntil([&] { return filter.hidden; }));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    qApp->removeEventFilter(&filter);
+    MainSelectForm& s = *filter.s;
+    EXPECT_EQ(s.txt_Focus, nullptr) << "made for a window no one sees";
+
+    s.Show();
+    ASSERT_TRUE(runUntil([&] { return s.txt_Focus != nullptr; })) << "made at the next drawing";
+    EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
 }
 
 TEST_F(MainSelectTest, OtherKeysEndNothing) {
