@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/text.h"
 #include "ui/twips.h"
 
 namespace skw::ui {
@@ -106,8 +107,7 @@ QPixmap pictureFor(std::string_view key, QSize pixels) {
 
 void loadCaptionFonts(std::span<const ControlSpec> table) {
     for (const ControlSpec& s : table)
-        if (s.font.family && s.caption && *s.caption)
-            QFontMetricsF(font(s.font)).horizontalAdvance(QString::fromUtf8(s.caption));
+        if (s.font.family && s.caption && *s.caption) QFontMetricsF(font(s.font)).horizontalAdvance(qs(s.caption));
 }
 
 void buildControls(Form& form, std::span<const ControlSpec> table) {
@@ -120,7 +120,7 @@ void buildControls(Form& form, std::span<const ControlSpec> table) {
             // Qt shows a window's children as the window shows; one made
             // later is shown by hand.
             control->widget()->show();
-        if (s.kind == Kind::Picture && s.tooltip) control->widget()->setAccessibleName(QString::fromUtf8(s.tooltip));
+        if (s.kind == Kind::Picture && s.tooltip) control->widget()->setAccessibleName(qs(s.tooltip));
         form.own(std::move(control));
     }
 }

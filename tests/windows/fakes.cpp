@@ -38,6 +38,10 @@ bool runUntil(const std::function<bool()>& done) {
     return true;
 }
 
+void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
 MainSelectForm& drawnStartWindow() {
     auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
     // The event loop makes them after the first drawing; a window that is

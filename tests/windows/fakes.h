@@ -141,6 +141,10 @@ void flushDeletes();
 // it never did.
 bool runUntil(const std::function<bool()>& done);
 
+// Lets what the event loop has queued happen: a window's drawing, and what
+// that drawing queues in turn.
+void settle();
+
 // The start window as it is once first drawn, when it makes its two hidden
 // key controls; loaded (and so shown) first if it is not.
 MainSelectForm& drawnStartWindow();

@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/core/char_class.h"
@@ -638,49 +639,54 @@ TEST_F(MainSelectTest, EscBeforeTheFirstDrawingEndsTheProgram) {
     EXPECT_FALSE(s.isVisible());
 }
 
-TEST_F(MainSelectTest, TheFocusBoxIsMadeBeforeTheWorkQueuedAtTheFirstDrawing) {
-    // As the program's warm-up is queued: from an application-wide filter on
-    // the first drawing of a window, which sees the drawing before the window
-    // does.
-    struct AtFirstDrawing : QObject {
-        MainSelectForm* s = nullptr;
-        std::optional<bool> madeBeforeQueuedWork;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint && o == s && !madeBeforeQueuedWork)
-                QTimer::singleShot(0, this, [this] { madeBeforeQueuedWork = s->txt_Focus != nullptr; });
-            return false;
+// Runs `then` from an event posted at `priority` by an application-wide
+// filter at a window's first drawing: the filter sees the drawing before the
+// window does, as the program's warm-up is queued.
+class AtFirstDrawing : public QObject {
+public:
+    AtFirstDrawing(QWidget& window, Qt::EventPriority priority, std::function<void()> then)
+        : window_(&window), priority_(priority), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+    ~AtFirstDrawing() override { qApp->removeEventFilter(this); }
+    bool ran = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == window_ && !posted_) {
+            posted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), priority_);
         }
-    } filter;
-    qApp->installEventFilter(&filter);
-    filter.s = &ui::Forms::get<MainSelectForm>(kMainSelectName);
-    EXPECT_TRUE(runUntil([&] { return filter.madeBeforeQueuedWork.has_value(); }));
-    qApp->removeEventFilter(&filter);
-    EXPECT_EQ(filter.madeBeforeQueuedWork, std::optional<bool>(true));
+        return false;
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ran = true;
+        then_();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    Qt::EventPriority priority_;
+    std::function<void()> then_;
+    bool posted_ = false;
+};
+
+TEST_F(MainSelectTest, TheFocusBoxIsMadeBeforeTheWorkQueuedAtTheFirstDrawing) {
+    auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
+    bool made = false;
+    AtFirstDrawing queued(s, Qt::NormalEventPriority, [&] { made = s.txt_Focus != nullptr; });
+    ASSERT_TRUE(runUntil([&] { return queued.ran; }));
+    EXPECT_TRUE(made);
 }
 
 TEST_F(MainSelectTest, AWindowHiddenAsItWasFirstDrawnMakesThemAtItsNextDrawing) {
+    auto& s = ui::Forms::get<MainSelectForm>(kMainSelectName);
     // Hidden by work queued at the first drawing ahead of the window's own.
-    struct HideAtFirstDrawing : QObject {
-        MainSelectForm* s = nullptr;
-        bool hidden = false;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint && o == s && !hidden)
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
-            return false;
-        }
-        bool event(QEvent* e) override {
-            if (e->type() != QEvent::User) return QObject::event(e);
-            hidden = true;
-            s->Hide();
-            return true;
-        }
-    } filter;
-    qApp->installEventFilter(&filter);
-    filter.s = &ui::Forms::get<MainSelectForm>(kMainSelectName);
-    ASSERT_TRUE(runUntil([&] { return filter.hidden; }));
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    qApp->removeEventFilter(&filter);
-    MainSelectForm& s = *filter.s;
+    AtFirstDrawing hide(s, Qt::HighEventPriority, [&] { s.Hide(); });
+    ASSERT_TRUE(runUntil([&] { return hide.ran; }));
+    settle();
     EXPECT_EQ(s.txt_Focus, nullptr) << "made for a window no one sees";
 
     s.Show();

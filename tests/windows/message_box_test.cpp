@@ -102,11 +102,6 @@ protected:
         answer_.start();
     }
 
-    // Lets the window's drawing come, if it is to come.
-    static void settle() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
-
     Drawings drawings;
     std::vector<std::string> titles;
 
