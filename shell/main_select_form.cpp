@@ -175,6 +175,8 @@ const HoverStep* hoverStepFor(std::string_view control) {
 
 }  // namespace
 
+std::span<const ui::ControlSpec> MainSelectForm::controlTable() { return kControls; }
+
 MainSelectForm::MainSelectForm() : ui::Form(kMainSelectName) {
     setCaption("Vauldrin II Skillwright");
     setSizeTwips(12000, 9000);

@@ -4,9 +4,11 @@
 // program. Its look is a fixed picture with label buttons that light up under
 // the pointer; a highlight stays until another hover step clears it.
 
+#include <span>
 #include <string>
 
 #include "rules/core/char_class.h"
+#include "ui/control_row.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -17,6 +19,9 @@ inline constexpr const char* kMainSelectName = "frm_MainSelect";
 class MainSelectForm : public ui::Form {
 public:
     MainSelectForm();
+
+    // The window's controls, as its table gives them.
+    static std::span<const ui::ControlSpec> controlTable();
 
     void Form_Load() override;
 

@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "assets/embedded_pictures.h"
 #include "rules/core/class_window_style.h"
+#include "shell/main_select_form.h"
 #include "ui/control_table.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -84,10 +85,10 @@ protected:
 void loadEmbeddedPictures() { registerPictureResources(); }
 
 void prepareProgramLook() {
-    // Neither needs the application object, so both can overlap its set-up.
+    // None of this needs the application object, so it can overlap its set-up.
     loadEmbeddedPictures();
     assets::prefetch(assets::picturesAtStart());
-    ui::loadFontconfigAhead();
+    ui::loadFontconfigAhead(MainSelectForm::controlTable());
 }
 
 void installProgramLook() {

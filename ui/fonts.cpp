@@ -10,11 +10,17 @@
 #include <fontconfig/fontconfig.h>
 
 #include "ui/app_workers.h"
+#include "ui/fontconfig_answers.h"
 #include "ui/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace skw::ui {
 
@@ -92,6 +98,49 @@ QString faceFor(std::string_view family) {
     return qs(family);
 }
 
+// Sizes are given for 96 dpi; pixel sizes keep every window's text inside
+// the boxes it was laid out for, whatever the screen reports.
+int pixelSizeFor(double points) { return qRound(points * 96.0 / 72.0); }
+
+// The decorative face draws its small letters as smaller capitals.
+bool smallCapitals(std::string_view family) { return family == "Exocet"; }
+
+// The weight Qt asks its font database for.
+int weightOf(const FontSpec& spec) {
+    if (spec.weight != kWeightOfBold) return spec.weight;
+    return spec.bold ? QFont::Bold : QFont::Normal;
+}
+
+// The upright face of `family` nearest to `weight`, as Qt's database
+// chooses among a family's styles.
+std::optional<std::pair<std::string, int>> fileOf(const QString& family, int weight) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_SLANT, FcTypeInteger,
+                                        FC_SLANT_ROMAN, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr);
+    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    std::optional<std::pair<std::string, int>> best;
+    double bestDistance = 0;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        double fcWeight = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index) != FcResultMatch ||
+            FcPatternGetDouble(fonts->fonts[i], FC_WEIGHT, 0, &fcWeight) != FcResultMatch)
+            continue;
+        const double distance = std::abs(FcWeightToOpenTypeDouble(fcWeight) - weight);
+        if (!best || distance < bestDistance) {
+            best = std::pair{std::string(reinterpret_cast<const char*>(file)), index};
+            bestDistance = distance;
+        }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    if (objects) FcObjectSetDestroy(objects);
+    if (pattern) FcPatternDestroy(pattern);
+    return best;
+}
+
 }  // namespace
 
 void installFontSubstitutes() {
@@ -109,12 +158,39 @@ void installTextBoxFont() {
     QApplication::setFont(font(kStandardFont), "QLineEdit");
 }
 
-void loadFontconfigAhead() {
+void loadFontconfigAhead(std::span<const ControlSpec> firstWindow) {
     if (fontconfigLoader) return;
     // Most of the wait for the first text of the first window is fontconfig
     // parsing its configuration files and mapping its caches; it needs no
-    // application object, so it can overlap the setting up of one.
-    fontconfigLoader = new std::thread(ensureFontconfigRead);
+    // application object, so it can overlap the setting up of one. So can
+    // the substitutions that Qt's engines for that text will ask for.
+    fontconfigLoader = new std::thread([firstWindow] {
+        ensureFontconfigRead();
+        if (!firstWindow.empty()) prepareSubstitutions(engineRequestsFor(firstWindow));
+    });
+}
+
+std::vector<EngineRequest> engineRequestsFor(std::span<const ControlSpec> table) {
+    std::vector<EngineRequest> requests;
+    auto add = [&](EngineRequest r) {
+        if (std::find(requests.begin(), requests.end(), r) == requests.end()) requests.push_back(std::move(r));
+    };
+    for (const ControlSpec& c : table) {
+        if (!c.font.family) continue;
+        const QString face = faceFor(c.font.family);
+        const auto file = fileOf(face, weightOf(c.font));
+        if (!file) continue;
+        const int pixels = pixelSizeFor(c.font.points);
+        add({face.toStdString(), file->first, file->second, pixels});
+        // Qt sets small capitals at seven tenths of the size, rounded, in an
+        // engine of their own, made once a text has small letters.
+        const std::string_view caption = c.caption ? c.caption : "";
+        const bool smallLetters = std::any_of(caption.begin(), caption.end(),
+                                              [](char ch) { return std::islower(static_cast<unsigned char>(ch)); });
+        if (smallLetters && smallCapitals(c.font.family))
+            add({face.toStdString(), file->first, file->second, (pixels * 7 + 5) / 10});
+    }
+    return requests;
 }
 
 void fillFontDatabaseAhead() {
@@ -130,12 +206,9 @@ void fillFontDatabaseAhead() {
 
 QFont font(std::string_view family, double points, bool bold) {
     QFont f(faceFor(family));
-    // Sizes are given for 96 dpi; pixel sizes keep every window's text inside
-    // the boxes it was laid out for, whatever the screen reports.
-    f.setPixelSize(qRound(points * 96.0 / 72.0));
+    f.setPixelSize(pixelSizeFor(points));
     f.setBold(bold);
-    // The decorative face draws its small letters as smaller capitals.
-    if (family == "Exocet") f.setCapitalization(QFont::SmallCaps);
+    if (smallCapitals(family)) f.setCapitalization(QFont::SmallCaps);
     return f;
 }
 

@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QRectF>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "ui/control_row.h"
+#include "ui/fontconfig_answers.h"
 
 namespace skw::ui {
 
@@ -19,9 +22,17 @@ void installFontSubstitutes();
 void installTextBoxFont();
 
 // Starts fontconfig's own set-up on a worker thread, and the choice of the
-// faces that stand for the windows' font names; meant for the very start of
-// the program, before the application object exists.
-void loadFontconfigAhead();
+// faces that stand for the windows' font names, then works out fontconfig's
+// substitutions for the fonts of `firstWindow`'s controls (see
+// ui/fontconfig_answers.h); meant for the very start of the program, before
+// the application object exists. The table must last as long as the program,
+// as the windows' tables do.
+void loadFontconfigAhead(std::span<const ControlSpec> firstWindow = {});
+
+// The font engine requests that Qt puts to fontconfig as the captions, lists
+// and boxes of `table` are first laid out: one for each face and size, and
+// one for the small capitals of a caption with small letters.
+std::vector<EngineRequest> engineRequestsFor(std::span<const ControlSpec> table);
 
 // Starts reading the system's fonts into Qt's font database on a worker
 // thread, so that the first window's text finds it filled. Needs the
