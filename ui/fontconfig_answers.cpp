@@ -10,93 +10,96 @@ namespace skw::ui {
 
 namespace {
 
-struct Substitution {
-    FcConfig* config;  // referenced, so that it outlives the answer
-    FcPattern* request;
-    FcPattern* answer;
+struct Value {
+    const char* object;
+    FcValue value;  // pointing into the pattern it was read from
+    FcValueBinding binding;
 };
 
-// Kept for the life of the process: a few small patterns.
-std::mutex substitutionsGuard;
-std::vector<Substitution>& substitutions() {
-    static auto* kept = new std::vector<Substitution>;
-    return *kept;
-}
-std::atomic<int> asked{0};
-std::atomic<int> answered{0};
-
-// Calls f(object, value, binding) for each value of `p`, objects in the
-// pattern's own order, values in theirs; stops when f returns false.
-template <typename F>
-bool eachValue(const FcPattern* p, F f) {
+// Every value of `p`, objects in the pattern's own order, values in theirs.
+std::vector<Value> valuesOf(const FcPattern* p) {
+    std::vector<Value> values;
     FcPatternIter it;
     FcPatternIterStart(p, &it);
-    if (!FcPatternIterIsValid(p, &it)) return true;
+    if (!FcPatternIterIsValid(p, &it)) return values;
     do {
         const char* object = FcPatternIterGetObject(p, &it);
         const int count = FcPatternIterValueCount(p, &it);
         for (int i = 0; i < count; ++i) {
-            FcValue v;
-            FcValueBinding b;
-            if (FcPatternIterGetValue(p, &it, i, &v, &b) != FcResultMatch) return false;
-            if (!f(object, v, b)) return false;
+            Value v{object, {}, FcValueBindingStrong};
+            if (FcPatternIterGetValue(p, &it, i, &v.value, &v.binding) == FcResultMatch) values.push_back(v);
         }
     } while (FcPatternIterNext(p, &it));
-    return true;
-}
-
-struct Value {
-    const char* object;
-    FcValue value;
-    FcValueBinding binding;
-};
-
-std::vector<Value> valuesOf(const FcPattern* p) {
-    std::vector<Value> values;
-    eachValue(p, [&](const char* o, const FcValue& v, FcValueBinding b) {
-        values.push_back({o, v, b});
-        return true;
-    });
     return values;
 }
 
-// Equal as the substitution sees them: its rules test values, and a rule
-// that edits "the same" way copies the binding of the value it matched.
-bool sameRequest(const FcPattern* a, const FcPattern* b) {
-    if (FcPatternObjectCount(a) != FcPatternObjectCount(b)) return false;
-    const std::vector<Value> va = valuesOf(a), vb = valuesOf(b);
-    if (va.size() != vb.size()) return false;
-    for (std::size_t i = 0; i < va.size(); ++i) {
-        if (std::strcmp(va[i].object, vb[i].object) != 0 || va[i].binding != vb[i].binding ||
-            va[i].value.type != vb[i].value.type || !FcValueEqual(va[i].value, vb[i].value))
+// Equal as fontconfig's rules and weighing see them: they test values, a
+// rule that edits "the same" way copies the binding of the value it matched,
+// and the weighing tells strong values from weak ones.
+bool same(const std::vector<Value>& a, const std::vector<Value>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::strcmp(a[i].object, b[i].object) != 0 || a[i].binding != b[i].binding ||
+            a[i].value.type != b[i].value.type || !FcValueEqual(a[i].value, b[i].value))
             return false;
     }
     return true;
 }
 
-// An answer that can be written back exactly: the public calls add values
-// strong or weak only.
-bool writable(const FcPattern* answer) {
-    return eachValue(answer, [](const char*, const FcValue&, FcValueBinding b) {
-        return b == FcValueBindingStrong || b == FcValueBindingWeak;
-    });
+// A pattern and its values, read once.
+struct Kept {
+    FcPattern* pattern = nullptr;
+    std::vector<Value> values;
+    FcChar32 hash = 0;  // of the values alone
+};
+
+Kept keep(FcPattern* p) { return {p, valuesOf(p), FcPatternHash(p)}; }
+
+// One request worked out ahead: fontconfig's substitution of it, and the
+// font it matches once the defaults are filled in, as Qt asks for them.
+struct Answer {
+    FcConfig* config;  // referenced, so that it outlives the answer
+    Kept request;
+    Kept substituted;
+    Kept matchAsked;   // the substituted request with its defaults
+    FcPattern* match;  // null where the match is left to fontconfig
+};
+
+// Kept for the life of the process: a few small patterns.
+std::mutex answersGuard;
+std::vector<Answer>& answers() {
+    static auto* kept = new std::vector<Answer>;
+    return *kept;
+}
+std::atomic<int> substitutionsAskedCount{0}, substitutionsAnsweredCount{0};
+std::atomic<int> matchesAskedCount{0}, matchesAnsweredCount{0};
+
+// The public calls add values strong or weak only.
+bool writable(const std::vector<Value>& values) {
+    for (const Value& v : values)
+        if (v.binding != FcValueBindingStrong && v.binding != FcValueBindingWeak) return false;
+    return true;
 }
 
-void writeAnswer(FcPattern* p, const FcPattern* answer) {
-    std::vector<const char*> objects;
-    eachValue(p, [&](const char* o, const FcValue&, FcValueBinding) {
-        if (objects.empty() || std::strcmp(objects.back(), o) != 0) objects.push_back(o);
-        return true;
-    });
-    for (const char* o : objects) FcPatternDel(p, o);
-    eachValue(answer, [&](const char* o, const FcValue& v, FcValueBinding b) {
-        if (b == FcValueBindingWeak)
-            FcPatternAddWeak(p, o, v, FcTrue);
-        else
-            FcPatternAdd(p, o, v, FcTrue);
-        return true;
-    });
+void write(FcPattern* p, const std::vector<Value>& values) {
+    for (const Value& v : valuesOf(p)) FcPatternDel(p, v.object);
+    // Each object's values go in last first, each at the front of its list:
+    // added at the end, every value would walk the whole list.
+    std::size_t end = values.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && std::strcmp(values[begin - 1].object, values[end - 1].object) == 0) --begin;
+        for (std::size_t i = end; i-- > begin;) {
+            if (values[i].binding == FcValueBindingWeak)
+                FcPatternAddWeak(p, values[i].object, values[i].value, FcFalse);
+            else
+                FcPatternAdd(p, values[i].object, values[i].value, FcFalse);
+        }
+        end = begin;
+    }
 }
+
+FcConfig* configAsked(FcConfig* config) { return config ? config : FcConfigGetCurrent(); }
 
 }  // namespace
 
@@ -109,41 +112,71 @@ FcPattern* engineRequestPattern(const EngineRequest& request) {
     return p;
 }
 
-void prepareSubstitutions(std::span<const EngineRequest> requests) {
+void prepareAnswers(std::span<const EngineRequest> requests) {
     FcConfig* config = FcConfigReference(nullptr);
     if (!config) return;
     for (const EngineRequest& r : requests) {
         FcPattern* request = engineRequestPattern(r);
-        FcPattern* answer = FcPatternDuplicate(request);
-        if (FcConfigSubstitute(config, answer, FcMatchPattern) && writable(answer)) {
-            const std::lock_guard lock(substitutionsGuard);
-            substitutions().push_back({FcConfigReference(config), request, answer});
-        } else {
-            FcPatternDestroy(answer);
+        FcPattern* substituted = FcPatternDuplicate(request);
+        if (!FcConfigSubstitute(config, substituted, FcMatchPattern)) {
+            FcPatternDestroy(substituted);
             FcPatternDestroy(request);
+            continue;
         }
+        Kept answer = keep(substituted);
+        if (!writable(answer.values)) {
+            FcPatternDestroy(substituted);
+            FcPatternDestroy(request);
+            continue;
+        }
+        FcPattern* matchAsked = FcPatternDuplicate(substituted);
+        FcDefaultSubstitute(matchAsked);
+        FcPattern* match = matchOnlyFontOfFile(config, matchAsked);
+        const std::lock_guard lock(answersGuard);
+        answers().push_back({FcConfigReference(config), keep(request), std::move(answer), keep(matchAsked), match});
     }
     FcConfigDestroy(config);
 }
 
 bool answerSubstitution(FcConfig* config, FcPattern* p, FcMatchKind kind) {
     if (kind != FcMatchPattern || !p) return false;
-    asked.fetch_add(1, std::memory_order_relaxed);
-    const std::lock_guard lock(substitutionsGuard);
-    if (substitutions().empty()) return false;
-    FcConfig* asked = config ? config : FcConfigGetCurrent();
-    for (const Substitution& s : substitutions()) {
-        if (s.config != asked || !sameRequest(s.request, p)) continue;
-        writeAnswer(p, s.answer);
-        answered.fetch_add(1, std::memory_order_relaxed);
+    substitutionsAskedCount.fetch_add(1, std::memory_order_relaxed);
+    const std::lock_guard lock(answersGuard);
+    if (answers().empty()) return false;
+    FcConfig* asked = configAsked(config);
+    const std::vector<Value> values = valuesOf(p);
+    for (const Answer& a : answers()) {
+        if (a.config != asked || !same(values, a.request.values)) continue;
+        write(p, a.substituted.values);
+        substitutionsAnsweredCount.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
     return false;
 }
 
-int substitutionsAsked() { return asked.load(std::memory_order_relaxed); }
+FcPattern* answerMatch(FcConfig* config, FcPattern* p) {
+    if (!p) return nullptr;
+    matchesAskedCount.fetch_add(1, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(answersGuard);
+        FcConfig* asked = answers().empty() ? nullptr : configAsked(config);
+        // Reading out a hundred values or more is the dear part, so it waits
+        // until the hash has picked the one answer it can be.
+        const FcChar32 hash = answers().empty() ? 0 : FcPatternHash(p);
+        for (const Answer& a : answers()) {
+            if (!a.match || a.config != asked || a.matchAsked.hash != hash || !same(valuesOf(p), a.matchAsked.values))
+                continue;
+            matchesAnsweredCount.fetch_add(1, std::memory_order_relaxed);
+            return FcPatternDuplicate(a.match);
+        }
+    }
+    return matchOnlyFontOfFile(config, p);
+}
 
-int substitutionsAnswered() { return answered.load(std::memory_order_relaxed); }
+AnswerCounts answerCounts() {
+    return {substitutionsAskedCount.load(), substitutionsAnsweredCount.load(), matchesAskedCount.load(),
+            matchesAnsweredCount.load()};
+}
 
 FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p) {
     FcChar8* file = nullptr;

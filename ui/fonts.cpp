@@ -163,10 +163,10 @@ void loadFontconfigAhead(std::span<const ControlSpec> firstWindow) {
     // Most of the wait for the first text of the first window is fontconfig
     // parsing its configuration files and mapping its caches; it needs no
     // application object, so it can overlap the setting up of one. So can
-    // the substitutions that Qt's engines for that text will ask for.
+    // the answers that Qt's engines for that text will ask for.
     fontconfigLoader = new std::thread([firstWindow] {
         ensureFontconfigRead();
-        if (!firstWindow.empty()) prepareSubstitutions(engineRequestsFor(firstWindow));
+        if (!firstWindow.empty()) prepareAnswers(engineRequestsFor(firstWindow));
     });
 }
 

@@ -23,7 +23,7 @@ void installTextBoxFont();
 
 // Starts fontconfig's own set-up on a worker thread, and the choice of the
 // faces that stand for the windows' font names, then works out fontconfig's
-// substitutions for the fonts of `firstWindow`'s controls (see
+// answers for the fonts of `firstWindow`'s controls (see
 // ui/fontconfig_answers.h); meant for the very start of the program, before
 // the application object exists. The table must last as long as the program,
 // as the windows' tables do.

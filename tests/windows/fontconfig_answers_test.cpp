@@ -77,11 +77,11 @@ EngineRequest firstSystemFont(int pixels) {
     return {familyOf(set->fonts[0]), fileOf(set->fonts[0]), 0, pixels};
 }
 
-TEST(FontconfigAnswers, TheStartWindowsSubstitutionsAreFontconfigsOwn) {
+TEST(FontconfigAnswers, TheStartWindowsAnswersAreFontconfigsOwn) {
     const std::vector<EngineRequest> requests = skw::ui::engineRequestsFor(skw::MainSelectForm::controlTable());
     // The decorative face in sizes and small capitals, its light weight, the list's face.
     ASSERT_GE(requests.size(), 5u);
-    skw::ui::prepareSubstitutions(requests);
+    skw::ui::prepareAnswers(requests);
     for (const EngineRequest& r : requests) {
         SCOPED_TRACE(r.family + " " + r.file + " " + std::to_string(r.pixelSize));
         FcPattern* answered = skw::ui::engineRequestPattern(r);
@@ -89,6 +89,19 @@ TEST(FontconfigAnswers, TheStartWindowsSubstitutionsAreFontconfigsOwn) {
         EXPECT_TRUE(skw::ui::answerSubstitution(nullptr, answered, FcMatchPattern));
         ASSERT_TRUE(ownSubstitute(nullptr, own, FcMatchPattern));
         EXPECT_EQ(valuesAndBindings(answered), valuesAndBindings(own));
+
+        // Then, as Qt goes on: the defaults, and the match.
+        FcDefaultSubstitute(answered);
+        FcDefaultSubstitute(own);
+        const int matchesBefore = skw::ui::answerCounts().matchesAnswered;
+        FcPattern* answeredMatch = skw::ui::answerMatch(nullptr, answered);
+        EXPECT_EQ(skw::ui::answerCounts().matchesAnswered, matchesBefore + 1);
+        FcResult result = FcResultNoMatch;
+        FcPattern* ownMatched = ownMatch(nullptr, own, &result);
+        ASSERT_TRUE(answeredMatch && ownMatched);
+        EXPECT_EQ(valuesAndBindings(answeredMatch), valuesAndBindings(ownMatched));
+        FcPatternDestroy(ownMatched);
+        FcPatternDestroy(answeredMatch);
         FcPatternDestroy(own);
         FcPatternDestroy(answered);
     }
@@ -97,7 +110,7 @@ TEST(FontconfigAnswers, TheStartWindowsSubstitutionsAreFontconfigsOwn) {
 TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
     const EngineRequest kept = firstSystemFont(14);
     ASSERT_FALSE(kept.file.empty());
-    skw::ui::prepareSubstitutions(std::vector{kept});
+    skw::ui::prepareAnswers(std::vector{kept});
     FcConfig* empty = FcConfigCreate();
 
     struct Case {
@@ -137,6 +150,18 @@ TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
         if (!c.answered) EXPECT_EQ(valuesAndBindings(p), before);
         FcPatternDestroy(p);
     }
+
+    // A match asked for a pattern that no kept request became is found by
+    // the file, not taken from what was kept.
+    FcPattern* p = skw::ui::engineRequestPattern(otherSize);
+    ownSubstitute(nullptr, p, FcMatchPattern);
+    FcDefaultSubstitute(p);
+    const int matchesBefore = skw::ui::answerCounts().matchesAnswered;
+    FcPattern* m = skw::ui::answerMatch(nullptr, p);
+    EXPECT_TRUE(m);
+    EXPECT_EQ(skw::ui::answerCounts().matchesAnswered, matchesBefore);
+    if (m) FcPatternDestroy(m);
+    FcPatternDestroy(p);
     FcConfigDestroy(empty);
 }
 
@@ -220,15 +245,19 @@ TEST(FontconfigAnswers, WhatTheFileDoesNotDecideIsLeftToFontconfig) {
 TEST(FontconfigAnswers, QtsRequestsForTheStartWindowsTextAreAllAnsweredAhead) {
     const auto table = skw::MainSelectForm::controlTable();
     const std::vector<EngineRequest> requests = skw::ui::engineRequestsFor(table);
-    skw::ui::prepareSubstitutions(requests);
-    const int asked = skw::ui::substitutionsAsked(), answered = skw::ui::substitutionsAnswered();
+    skw::ui::prepareAnswers(requests);
+    const skw::ui::AnswerCounts before = skw::ui::answerCounts();
     std::thread([&] {
         skw::ui::loadCaptionFonts(table);
         for (const skw::ui::ControlSpec& c : table)
             if (c.font.family) QFontMetricsF(skw::ui::font(c.font)).height();
     }).join();
-    EXPECT_EQ(skw::ui::substitutionsAsked() - asked, static_cast<int>(requests.size()));
-    EXPECT_EQ(skw::ui::substitutionsAnswered() - answered, static_cast<int>(requests.size()));
+    const skw::ui::AnswerCounts after = skw::ui::answerCounts();
+    const int n = static_cast<int>(requests.size());
+    EXPECT_EQ(after.substitutionsAsked - before.substitutionsAsked, n);
+    EXPECT_EQ(after.substitutionsAnswered - before.substitutionsAnswered, n);
+    EXPECT_EQ(after.matchesAsked - before.matchesAsked, n);
+    EXPECT_EQ(after.matchesAnswered - before.matchesAnswered, n);
 }
 
 }  // namespace
