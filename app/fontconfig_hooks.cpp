@@ -24,7 +24,7 @@ extern "C" FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind
 }
 
 extern "C" FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result) {
-    if (FcPattern* match = skw::ui::answerMatch(config, p)) {
+    if (FcPattern* match = skw::ui::matchOnlyFontOfFile(config, p)) {
         *result = FcResultMatch;
         return match;
     }

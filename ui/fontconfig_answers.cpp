@@ -50,29 +50,29 @@ bool same(const std::vector<Value>& a, const std::vector<Value>& b) {
 struct Kept {
     FcPattern* pattern = nullptr;
     std::vector<Value> values;
-    FcChar32 hash = 0;  // of the values alone
 };
 
-Kept keep(FcPattern* p) { return {p, valuesOf(p), FcPatternHash(p)}; }
+Kept keep(FcPattern* p) { return {p, valuesOf(p)}; }
 
-// One request worked out ahead: fontconfig's substitution of it, and the
-// font it matches once the defaults are filled in, as Qt asks for them.
+// One request worked out ahead, and fontconfig's substitution of it. The
+// match that Qt asks for next is found by the file (matchOnlyFontOfFile())
+// rather than kept: that costs little, and keeping it would double the
+// memory held.
 struct Answer {
     FcConfig* config;  // referenced, so that it outlives the answer
     Kept request;
     Kept substituted;
-    Kept matchAsked;   // the substituted request with its defaults
-    FcPattern* match;  // null where the match is left to fontconfig
 };
 
-// Kept for the life of the process: a few small patterns.
+// Kept until given: Qt keeps the engine an answer was asked for, so the
+// same request comes again only from another thread, which fontconfig
+// answers itself.
 std::mutex answersGuard;
 std::vector<Answer>& answers() {
     static auto* kept = new std::vector<Answer>;
     return *kept;
 }
 std::atomic<int> substitutionsAskedCount{0}, substitutionsAnsweredCount{0};
-std::atomic<int> matchesAskedCount{0}, matchesAnsweredCount{0};
 
 // The public calls add values strong or weak only.
 bool writable(const std::vector<Value>& values) {
@@ -123,17 +123,14 @@ void prepareAnswers(std::span<const EngineRequest> requests) {
             FcPatternDestroy(request);
             continue;
         }
-        Kept answer = keep(substituted);
-        if (!writable(answer.values)) {
+        Kept substitution = keep(substituted);
+        if (!writable(substitution.values)) {
             FcPatternDestroy(substituted);
             FcPatternDestroy(request);
             continue;
         }
-        FcPattern* matchAsked = FcPatternDuplicate(substituted);
-        FcDefaultSubstitute(matchAsked);
-        FcPattern* match = matchOnlyFontOfFile(config, matchAsked);
         const std::lock_guard lock(answersGuard);
-        answers().push_back({FcConfigReference(config), keep(request), std::move(answer), keep(matchAsked), match});
+        answers().push_back({FcConfigReference(config), keep(request), std::move(substitution)});
     }
     FcConfigDestroy(config);
 }
@@ -145,38 +142,22 @@ bool answerSubstitution(FcConfig* config, FcPattern* p, FcMatchKind kind) {
     if (answers().empty()) return false;
     FcConfig* asked = configAsked(config);
     const std::vector<Value> values = valuesOf(p);
-    for (const Answer& a : answers()) {
-        if (a.config != asked || !same(values, a.request.values)) continue;
-        write(p, a.substituted.values);
+    for (auto a = answers().begin(); a != answers().end(); ++a) {
+        if (a->config != asked || !same(values, a->request.values)) continue;
+        write(p, a->substituted.values);
         substitutionsAnsweredCount.fetch_add(1, std::memory_order_relaxed);
+        FcPatternDestroy(a->request.pattern);
+        FcPatternDestroy(a->substituted.pattern);
+        FcConfigDestroy(a->config);
+        answers().erase(a);
         return true;
     }
     return false;
 }
 
-FcPattern* answerMatch(FcConfig* config, FcPattern* p) {
-    if (!p) return nullptr;
-    matchesAskedCount.fetch_add(1, std::memory_order_relaxed);
-    {
-        const std::lock_guard lock(answersGuard);
-        FcConfig* asked = answers().empty() ? nullptr : configAsked(config);
-        // Reading out a hundred values or more is the dear part, so it waits
-        // until the hash has picked the one answer it can be.
-        const FcChar32 hash = answers().empty() ? 0 : FcPatternHash(p);
-        for (const Answer& a : answers()) {
-            if (!a.match || a.config != asked || a.matchAsked.hash != hash || !same(valuesOf(p), a.matchAsked.values))
-                continue;
-            matchesAnsweredCount.fetch_add(1, std::memory_order_relaxed);
-            return FcPatternDuplicate(a.match);
-        }
-    }
-    return matchOnlyFontOfFile(config, p);
-}
+int substitutionsAsked() { return substitutionsAskedCount.load(std::memory_order_relaxed); }
 
-AnswerCounts answerCounts() {
-    return {substitutionsAskedCount.load(), substitutionsAnsweredCount.load(), matchesAskedCount.load(),
-            matchesAnsweredCount.load()};
-}
+int substitutionsAnswered() { return substitutionsAnsweredCount.load(std::memory_order_relaxed); }
 
 FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p) {
     FcChar8* file = nullptr;

@@ -7,9 +7,9 @@
 // (FcFontMatch), about a million instructions each; the start window makes
 // nine engines before it can be drawn. Both answers depend only on the
 // request, the configuration and the process, and Qt's request names the
-// font's file. So both answers for the fonts a window will ask for can be
-// worked out on another thread beforehand; and for any other request, the
-// best font is the only one in that file, found without weighing the others.
+// font's file. So the substitutions for the fonts a window will ask for can
+// be worked out on another thread beforehand, and the best font is the only
+// one in that file, found without weighing the others.
 //
 // The program puts both in front of fontconfig's own functions (see
 // app/fontconfig_hooks.cpp); whatever they cannot answer exactly as
@@ -35,30 +35,20 @@ struct EngineRequest {
 // The request's pattern, built as Qt builds it; the caller destroys it.
 FcPattern* engineRequestPattern(const EngineRequest& request);
 
-// Works out and keeps, in the current configuration, the substitution of
-// each request and the match that Qt then asks for. Any thread; the answers
-// can be asked for while it runs.
+// Works out and keeps the substitution of each request in the current
+// configuration. Any thread; the answers can be asked for while it runs.
 void prepareAnswers(std::span<const EngineRequest> requests);
 
 // Where `p` is a kept request, with the same values and bindings, and
 // `config` is the one it was worked out in, makes `p` what fontconfig's
 // substitution would and returns true; otherwise leaves `p` as it is and
-// returns false.
+// returns false. Each kept answer is given once.
 bool answerSubstitution(FcConfig* config, FcPattern* p, FcMatchKind kind);
 
-// What FcFontMatch returns for `p`: the kept match where `p` is a kept
-// request's, substituted and with its defaults, in the same configuration;
-// otherwise matchOnlyFontOfFile(). Null where neither answers. The caller
-// destroys it.
-FcPattern* answerMatch(FcConfig* config, FcPattern* p);
-
-// How often each has been asked so far, and how often it answered from what
-// was worked out ahead.
-struct AnswerCounts {
-    int substitutionsAsked = 0, substitutionsAnswered = 0;
-    int matchesAsked = 0, matchesAnswered = 0;
-};
-AnswerCounts answerCounts();
+// How many pattern substitutions answerSubstitution() has been asked for,
+// and how many of them it gave, so far.
+int substitutionsAsked();
+int substitutionsAnswered();
 
 // What FcFontMatch returns for `p`, where `p` names one file and exactly one
 // of the configuration's fonts is in that file (a file beats every other

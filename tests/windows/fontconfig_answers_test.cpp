@@ -93,9 +93,7 @@ TEST(FontconfigAnswers, TheStartWindowsAnswersAreFontconfigsOwn) {
         // Then, as Qt goes on: the defaults, and the match.
         FcDefaultSubstitute(answered);
         FcDefaultSubstitute(own);
-        const int matchesBefore = skw::ui::answerCounts().matchesAnswered;
-        FcPattern* answeredMatch = skw::ui::answerMatch(nullptr, answered);
-        EXPECT_EQ(skw::ui::answerCounts().matchesAnswered, matchesBefore + 1);
+        FcPattern* answeredMatch = skw::ui::matchOnlyFontOfFile(nullptr, answered);
         FcResult result = FcResultNoMatch;
         FcPattern* ownMatched = ownMatch(nullptr, own, &result);
         ASSERT_TRUE(answeredMatch && ownMatched);
@@ -124,7 +122,6 @@ TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
     EngineRequest otherSize = kept;
     otherSize.pixelSize = 15;
     const Case cases[] = {
-        {"the kept request", kept, nullptr, nullptr, FcMatchPattern, true},
         {"another size", otherSize, nullptr, nullptr, FcMatchPattern, false},
         {"a font's substitution", kept, nullptr, nullptr, FcMatchFont, false},
         {"another configuration", kept, nullptr, empty, FcMatchPattern, false},
@@ -140,6 +137,8 @@ TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
                               FcTrue);
          },
          nullptr, FcMatchPattern, false},
+        {"the kept request", kept, nullptr, nullptr, FcMatchPattern, true},
+        {"the kept request again, once answered", kept, nullptr, nullptr, FcMatchPattern, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,17 +150,6 @@ TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
         FcPatternDestroy(p);
     }
 
-    // A match asked for a pattern that no kept request became is found by
-    // the file, not taken from what was kept.
-    FcPattern* p = skw::ui::engineRequestPattern(otherSize);
-    ownSubstitute(nullptr, p, FcMatchPattern);
-    FcDefaultSubstitute(p);
-    const int matchesBefore = skw::ui::answerCounts().matchesAnswered;
-    FcPattern* m = skw::ui::answerMatch(nullptr, p);
-    EXPECT_TRUE(m);
-    EXPECT_EQ(skw::ui::answerCounts().matchesAnswered, matchesBefore);
-    if (m) FcPatternDestroy(m);
-    FcPatternDestroy(p);
     FcConfigDestroy(empty);
 }
 
@@ -246,18 +234,14 @@ TEST(FontconfigAnswers, QtsRequestsForTheStartWindowsTextAreAllAnsweredAhead) {
     const auto table = skw::MainSelectForm::controlTable();
     const std::vector<EngineRequest> requests = skw::ui::engineRequestsFor(table);
     skw::ui::prepareAnswers(requests);
-    const skw::ui::AnswerCounts before = skw::ui::answerCounts();
+    const int asked = skw::ui::substitutionsAsked(), answered = skw::ui::substitutionsAnswered();
     std::thread([&] {
         skw::ui::loadCaptionFonts(table);
         for (const skw::ui::ControlSpec& c : table)
             if (c.font.family) QFontMetricsF(skw::ui::font(c.font)).height();
     }).join();
-    const skw::ui::AnswerCounts after = skw::ui::answerCounts();
-    const int n = static_cast<int>(requests.size());
-    EXPECT_EQ(after.substitutionsAsked - before.substitutionsAsked, n);
-    EXPECT_EQ(after.substitutionsAnswered - before.substitutionsAnswered, n);
-    EXPECT_EQ(after.matchesAsked - before.matchesAsked, n);
-    EXPECT_EQ(after.matchesAnswered - before.matchesAnswered, n);
+    EXPECT_EQ(skw::ui::substitutionsAsked() - asked, static_cast<int>(requests.size()));
+    EXPECT_EQ(skw::ui::substitutionsAnswered() - answered, static_cast<int>(requests.size()));
 }
 
 }  // namespace
