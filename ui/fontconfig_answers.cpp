@@ -1,5 +1,6 @@
 #include "ui/fontconfig_answers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <initializer_list>
@@ -33,14 +34,39 @@ std::vector<Value> valuesOf(const FcPattern* p) {
     return values;
 }
 
-// Equal as fontconfig's rules and weighing see them: they test values, a
-// rule that edits "the same" way copies the binding of the value it matched,
-// and the weighing tells strong values from weak ones.
+// The same value, to the letter and the bit. Fontconfig's own equality is
+// looser (strings regardless of case, a range within another), but an answer
+// puts the kept request's values in place of the asked ones, so they must be
+// the asked ones.
+bool identical(const FcValue& a, const FcValue& b) {
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case FcTypeVoid:
+        case FcTypeUnknown: return false;
+        case FcTypeInteger: return a.u.i == b.u.i;
+        case FcTypeDouble: return a.u.d == b.u.d;
+        case FcTypeBool: return a.u.b == b.u.b;
+        case FcTypeString:
+            return std::strcmp(reinterpret_cast<const char*>(a.u.s), reinterpret_cast<const char*>(b.u.s)) == 0;
+        case FcTypeMatrix: return FcMatrixEqual(a.u.m, b.u.m);
+        case FcTypeCharSet: return FcCharSetEqual(a.u.c, b.u.c);
+        case FcTypeFTFace: return a.u.f == b.u.f;
+        case FcTypeLangSet: return FcLangSetEqual(a.u.l, b.u.l);
+        case FcTypeRange: {
+            double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+            return FcRangeGetDouble(a.u.r, &a0, &a1) && FcRangeGetDouble(b.u.r, &b0, &b1) && a0 == b0 && a1 == b1;
+        }
+    }
+    return false;
+}
+
+// The same request as the substitution sees it: its rules test values, and
+// a rule that edits "the same" way copies the binding of the value it matched.
 bool same(const std::vector<Value>& a, const std::vector<Value>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (std::strcmp(a[i].object, b[i].object) != 0 || a[i].binding != b[i].binding ||
-            a[i].value.type != b[i].value.type || !FcValueEqual(a[i].value, b[i].value))
+            !identical(a[i].value, b[i].value))
             return false;
     }
     return true;
@@ -64,14 +90,29 @@ struct Answer {
     Kept substituted;
 };
 
-// Kept until given: Qt keeps the engine an answer was asked for, so the
-// same request comes again only from another thread, which fontconfig
-// answers itself.
-std::mutex answersGuard;
+// Kept until given, each for the one engine it was worked out for; should Qt
+// make that engine again, fontconfig answers itself. Answers worked out in a
+// configuration that is no longer the current one are dropped, so that they
+// do not hold it. Neither is ever destroyed, so that a thread still running
+// as the program ends finds both.
+std::mutex& answersGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
 std::vector<Answer>& answers() {
     static auto* kept = new std::vector<Answer>;
     return *kept;
 }
+
+void forget(const Answer& a) {
+    FcPatternDestroy(a.request.pattern);
+    FcPatternDestroy(a.substituted.pattern);
+    FcConfigDestroy(a.config);
+}
+
+// Set while this thread works answers out: its own substitutions go to
+// fontconfig, not to the answers it kept before.
+thread_local bool preparing = false;
 std::atomic<int> substitutionsAskedCount{0}, substitutionsAnsweredCount{0};
 
 // The public calls add values strong or weak only.
@@ -81,8 +122,10 @@ bool writable(const std::vector<Value>& values) {
     return true;
 }
 
-void write(FcPattern* p, const std::vector<Value>& values) {
-    for (const Value& v : valuesOf(p)) FcPatternDel(p, v.object);
+// `asked` are p's values, objects in order.
+void write(FcPattern* p, const std::vector<Value>& asked, const std::vector<Value>& values) {
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        if (i == 0 || std::strcmp(asked[i - 1].object, asked[i].object) != 0) FcPatternDel(p, asked[i].object);
     // Each object's values go in last first, each at the front of its list:
     // added at the end, every value would walk the whole list.
     std::size_t end = values.size();
@@ -99,8 +142,6 @@ void write(FcPattern* p, const std::vector<Value>& values) {
     }
 }
 
-FcConfig* configAsked(FcConfig* config) { return config ? config : FcConfigGetCurrent(); }
-
 }  // namespace
 
 FcPattern* engineRequestPattern(const EngineRequest& request) {
@@ -115,6 +156,7 @@ FcPattern* engineRequestPattern(const EngineRequest& request) {
 void prepareAnswers(std::span<const EngineRequest> requests) {
     FcConfig* config = FcConfigReference(nullptr);
     if (!config) return;
+    preparing = true;
     for (const EngineRequest& r : requests) {
         FcPattern* request = engineRequestPattern(r);
         FcPattern* substituted = FcPatternDuplicate(request);
@@ -129,27 +171,36 @@ void prepareAnswers(std::span<const EngineRequest> requests) {
             FcPatternDestroy(request);
             continue;
         }
-        const std::lock_guard lock(answersGuard);
+        const std::lock_guard lock(answersGuard());
         answers().push_back({FcConfigReference(config), keep(request), std::move(substitution)});
     }
+    preparing = false;
     FcConfigDestroy(config);
 }
 
 bool answerSubstitution(FcConfig* config, FcPattern* p, FcMatchKind kind) {
-    if (kind != FcMatchPattern || !p) return false;
+    if (kind != FcMatchPattern || !p || preparing) return false;
     substitutionsAskedCount.fetch_add(1, std::memory_order_relaxed);
-    const std::lock_guard lock(answersGuard);
-    if (answers().empty()) return false;
-    FcConfig* asked = configAsked(config);
+    // Outside the lock: with no configuration current, this loads one.
+    FcConfig* current = FcConfigGetCurrent();
+    FcConfig* asked = config ? config : current;
+    const std::lock_guard lock(answersGuard());
+    std::vector<Answer>& kept = answers();
+    if (kept.empty()) return false;
+    // A configuration replaced since, as by FcInitBringUptoDate(), has no
+    // further use for its answers.
+    std::erase_if(kept, [&](const Answer& a) {
+        if (a.config == current || a.config == asked) return false;
+        forget(a);
+        return true;
+    });
     const std::vector<Value> values = valuesOf(p);
-    for (auto a = answers().begin(); a != answers().end(); ++a) {
+    for (auto a = kept.begin(); a != kept.end(); ++a) {
         if (a->config != asked || !same(values, a->request.values)) continue;
-        write(p, a->substituted.values);
+        write(p, values, a->substituted.values);
         substitutionsAnsweredCount.fetch_add(1, std::memory_order_relaxed);
-        FcPatternDestroy(a->request.pattern);
-        FcPatternDestroy(a->substituted.pattern);
-        FcConfigDestroy(a->config);
-        answers().erase(a);
+        forget(*a);
+        kept.erase(a);
         return true;
     }
     return false;
@@ -159,7 +210,7 @@ int substitutionsAsked() { return substitutionsAskedCount.load(std::memory_order
 
 int substitutionsAnswered() { return substitutionsAnsweredCount.load(std::memory_order_relaxed); }
 
-FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p) {
+FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p, FcResult* result) {
     FcChar8* file = nullptr;
     FcValue second;
     if (!p || FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch ||
@@ -187,12 +238,17 @@ FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p) {
     if (exact && only) {
         // Weighed alone it comes out as it does among all of them, and the
         // match marks its properties by how closely they matched.
-        FcFontSet* alone = FcFontSetCreate();
-        FcPatternReference(only);
-        FcFontSetAdd(alone, only);
-        FcResult result = FcResultNoMatch;
-        match = FcFontSetMatch(c, &alone, 1, p, &result);
-        FcFontSetDestroy(alone);
+        if (FcFontSet* alone = FcFontSetCreate()) {
+            FcPatternReference(only);
+            if (FcFontSetAdd(alone, only)) {
+                FcResult own = FcResultNoMatch;
+                match = FcFontSetMatch(c, &alone, 1, p, &own);
+                if (match && result) *result = own;
+            } else {
+                FcPatternDestroy(only);
+            }
+            FcFontSetDestroy(alone);
+        }
     }
     FcConfigDestroy(c);
     return match;

@@ -12,8 +12,10 @@
 // one in that file, found without weighing the others.
 //
 // The program puts both in front of fontconfig's own functions (see
-// app/fontconfig_hooks.cpp); whatever they cannot answer exactly as
-// fontconfig would goes to fontconfig.
+// app/fontconfig_hooks.cpp); whatever they cannot answer as fontconfig would
+// goes to fontconfig. A configuration is told from another by its address:
+// rules loaded into the current one later (FcConfigParseAndLoad) would leave
+// the answers worked out before them stale, and the program loads none.
 
 #include <fontconfig/fontconfig.h>
 
@@ -50,11 +52,14 @@ bool answerSubstitution(FcConfig* config, FcPattern* p, FcMatchKind kind);
 int substitutionsAsked();
 int substitutionsAnswered();
 
-// What FcFontMatch returns for `p`, where `p` names one file and exactly one
-// of the configuration's fonts is in that file (a file beats every other
-// property in fontconfig's weighing); otherwise null. The others are not
-// weighed, so a font among them whose properties fontconfig cannot compare,
-// which would fail the whole match, goes unnoticed. The caller destroys it.
-FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p);
+// What FcFontMatch returns for `p`, and in `result` what it reports, where
+// `p` names one file and exactly one of the configuration's fonts is in that
+// file (a file beats every other property in fontconfig's weighing);
+// otherwise null, with `result` left alone. The others are not weighed, so a
+// font among them whose properties fontconfig cannot compare, which would
+// fail the whole match, goes unnoticed; fontconfig checks the types of the
+// properties it knows as fonts are added, so only a property of its own
+// naming could. The caller destroys the match.
+FcPattern* matchOnlyFontOfFile(FcConfig* config, FcPattern* p, FcResult* result = nullptr);
 
 }  // namespace skw::ui

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -111,8 +110,9 @@ int weightOf(const FontSpec& spec) {
     return spec.bold ? QFont::Bold : QFont::Normal;
 }
 
-// The upright face of `family` nearest to `weight`, as Qt's database
-// chooses among a family's styles.
+// The upright face of `family` nearest to `weight`, much as Qt's database
+// chooses among a family's styles; where it chooses another, the answers
+// worked out for this one go unused, and only their head start is lost.
 std::optional<std::pair<std::string, int>> fileOf(const QString& family, int weight) {
     const QByteArray name = family.toUtf8();
     FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_SLANT, FcTypeInteger,
@@ -184,9 +184,8 @@ std::vector<EngineRequest> engineRequestsFor(std::span<const ControlSpec> table)
         add({face.toStdString(), file->first, file->second, pixels});
         // Qt sets small capitals at seven tenths of the size, rounded, in an
         // engine of their own, made once a text has small letters.
-        const std::string_view caption = c.caption ? c.caption : "";
-        const bool smallLetters = std::any_of(caption.begin(), caption.end(),
-                                              [](char ch) { return std::islower(static_cast<unsigned char>(ch)); });
+        const QString caption = qs(c.caption ? c.caption : "");
+        const bool smallLetters = std::any_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isLower(); });
         if (smallLetters && smallCapitals(c.font.family))
             add({face.toStdString(), file->first, file->second, (pixels * 7 + 5) / 10});
     }

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "ui/control_row.h"
-#include "ui/fontconfig_answers.h"
 
 namespace skw::ui {
+
+struct EngineRequest;  // ui/fontconfig_answers.h
 
 // Maps the three font names the windows ask for onto fonts that Debian
 // ships: a decorative serif for "Exocet", the metric-compatible Liberation

@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 #include <QString>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
@@ -23,15 +25,19 @@ using skw::ui::EngineRequest;
 
 // This program's FcConfigSubstitute and FcFontMatch answer ahead; these are
 // the library's own.
+template <typename F>
+F library(const char* name) {
+    const auto f = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+    if (!f) ADD_FAILURE() << "no " << name << " in the libraries";
+    return f;
+}
 FcBool ownSubstitute(FcConfig* c, FcPattern* p, FcMatchKind k) {
-    static const auto f =
-        reinterpret_cast<FcBool (*)(FcConfig*, FcPattern*, FcMatchKind)>(dlsym(RTLD_NEXT, "FcConfigSubstitute"));
-    return f(c, p, k);
+    static const auto f = library<FcBool (*)(FcConfig*, FcPattern*, FcMatchKind)>("FcConfigSubstitute");
+    return f && f(c, p, k);
 }
 FcPattern* ownMatch(FcConfig* c, FcPattern* p, FcResult* r) {
-    static const auto f =
-        reinterpret_cast<FcPattern* (*)(FcConfig*, FcPattern*, FcResult*)>(dlsym(RTLD_NEXT, "FcFontMatch"));
-    return f(c, p, r);
+    static const auto f = library<FcPattern* (*)(FcConfig*, FcPattern*, FcResult*)>("FcFontMatch");
+    return f ? f(c, p, r) : nullptr;
 }
 
 // Every value of a pattern with its object and binding, in order.
@@ -46,13 +52,21 @@ std::vector<std::string> valuesAndBindings(const FcPattern* p) {
             FcValue v;
             FcValueBinding b;
             FcPatternIterGetValue(p, &it, i, &v, &b);
-            FcPattern* one = FcPatternCreate();
-            FcPatternAdd(one, object, v, FcTrue);
-            FcChar8* text = FcNameUnparse(one);
-            out.push_back(std::string(object) + " " + std::to_string(v.type) + " " + std::to_string(b) + " " +
-                          reinterpret_cast<const char*>(text));
-            FcStrFree(text);
-            FcPatternDestroy(one);
+            std::string value;
+            if (v.type == FcTypeDouble) {
+                // Every bit of it: printed as text, a double keeps six digits.
+                char exact[40];
+                std::snprintf(exact, sizeof exact, "%a", v.u.d);
+                value = exact;
+            } else {
+                FcPattern* one = FcPatternCreate();
+                FcPatternAdd(one, object, v, FcTrue);
+                FcChar8* text = FcNameUnparse(one);
+                value = reinterpret_cast<const char*>(text);
+                FcStrFree(text);
+                FcPatternDestroy(one);
+            }
+            out.push_back(std::string(object) + " " + std::to_string(v.type) + " " + std::to_string(b) + " " + value);
         }
     } while (FcPatternIterNext(p, &it));
     return out;
@@ -69,12 +83,21 @@ std::string familyOf(const FcPattern* font) {
                                                                             : "";
 }
 
-// A request for the first font of the system's set, at `pixels`.
+// A request for the first font of the system's set that is alone in its
+// file, at `pixels`.
 EngineRequest firstSystemFont(int pixels) {
     FcInit();
     FcFontSet* set = FcConfigGetFonts(nullptr, FcSetSystem);
-    if (!set || set->nfont == 0) return {};
-    return {familyOf(set->fonts[0]), fileOf(set->fonts[0]), 0, pixels};
+    if (!set) return {};
+    std::map<std::string, int> fontsInFile;
+    for (int i = 0; i < set->nfont; ++i) ++fontsInFile[fileOf(set->fonts[i])];
+    for (int i = 0; i < set->nfont; ++i) {
+        if (fontsInFile[fileOf(set->fonts[i])] != 1) continue;
+        int index = 0;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        return {familyOf(set->fonts[i]), fileOf(set->fonts[i]), index, pixels};
+    }
+    return {};
 }
 
 TEST(FontconfigAnswers, TheStartWindowsAnswersAreFontconfigsOwn) {
@@ -135,6 +158,18 @@ TEST(FontconfigAnswers, OnlyAKeptRequestInItsOwnConfigurationIsAnswered) {
              FcPatternDel(p, FC_FAMILY);
              FcPatternAddWeak(p, FC_FAMILY, FcValue{FcTypeString, {reinterpret_cast<const FcChar8*>(name.c_str())}},
                               FcTrue);
+         },
+         nullptr, FcMatchPattern, false},
+        {"the family in other letters", kept,
+         [](FcPattern* p) {
+             FcChar8* family = nullptr;
+             FcPatternGetString(p, FC_FAMILY, 0, &family);
+             std::string changed = reinterpret_cast<const char*>(family);
+             for (char& ch : changed)
+                 ch = static_cast<char>(std::islower(static_cast<unsigned char>(ch)) ? std::toupper(ch)
+                                                                                     : std::tolower(ch));
+             FcPatternDel(p, FC_FAMILY);
+             FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(changed.c_str()));
          },
          nullptr, FcMatchPattern, false},
         {"the kept request", kept, nullptr, nullptr, FcMatchPattern, true},
@@ -227,12 +262,34 @@ TEST(FontconfigAnswers, WhatTheFileDoesNotDecideIsLeftToFontconfig) {
     }
 }
 
+// Answers worked out in a configuration that has since been replaced are
+// not given, and are dropped: the configuration comes back, and still they
+// are not given.
+TEST(FontconfigAnswers, AnswersOfAReplacedConfigurationAreDropped) {
+    const EngineRequest kept = firstSystemFont(17);
+    ASSERT_FALSE(kept.file.empty());
+    skw::ui::prepareAnswers(std::vector{kept});
+    FcConfig* first = FcConfigReference(nullptr);
+    auto answered = [&] {
+        FcPattern* p = skw::ui::engineRequestPattern(kept);
+        const bool given = skw::ui::answerSubstitution(nullptr, p, FcMatchPattern);
+        FcPatternDestroy(p);
+        return given;
+    };
+    ASSERT_TRUE(FcConfigSetCurrent(FcInitLoadConfigAndFonts()));
+    EXPECT_FALSE(answered());
+    ASSERT_TRUE(FcConfigSetCurrent(first));
+    EXPECT_FALSE(answered());
+    FcConfigDestroy(first);
+}
+
 // Qt's own requests, as it lays out the start window's text in a thread of
 // its own (Qt keeps its font engines for each thread, so they are all made
 // afresh there): every one is answered from those worked out ahead.
 TEST(FontconfigAnswers, QtsRequestsForTheStartWindowsTextAreAllAnsweredAhead) {
     const auto table = skw::MainSelectForm::controlTable();
     const std::vector<EngineRequest> requests = skw::ui::engineRequestsFor(table);
+    ASSERT_FALSE(requests.empty());
     skw::ui::prepareAnswers(requests);
     const int asked = skw::ui::substitutionsAsked(), answered = skw::ui::substitutionsAnswered();
     std::thread([&] {
