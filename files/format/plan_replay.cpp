@@ -64,13 +64,16 @@ int headerValue(std::string_view text) {
 // The first of the skill tests, in their order, whose text the line holds;
 // the number of tests when none. Every text begins with ": ", so a test can
 // only match where the line holds ": ": the line is searched once for those
-// places instead of once for each of the 30 texts.
+// places instead of once for each of the 30 texts. At each place, the letter
+// after ": " rules out most texts before they are compared whole.
 std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 30>& texts) {
     std::size_t first = texts.size();
     for (std::size_t at = line.find(": "); at != std::string_view::npos && first > 0; at = line.find(": ", at + 1)) {
         const std::string_view rest = line.substr(at);
         for (std::size_t i = 0; i < first; ++i) {
-            if (!rest.starts_with(texts[i])) continue;
+            const std::string& t = texts[i];
+            if (t.size() > 2 && (rest.size() <= 2 || rest[2] != t[2])) continue;
+            if (!rest.starts_with(t)) continue;
             first = i;
             break;
         }
