@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "files/format/character_file.h"
 #include "files/format/plan_lines.h"
@@ -61,19 +64,41 @@ int headerValue(std::string_view text) {
     return static_cast<int>(std::clamp(v, -32768LL, 32767LL));
 }
 
+// The skill tests' texts, each ": " and a name, and for each letter the
+// tests, in their order, whose name can begin with it (all of them, for an
+// empty name).
+struct SkillTexts {
+    explicit SkillTexts(const PlanSkillNames& names) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = std::string(": ") + names.tests[i].name;
+            const auto test = static_cast<std::uint8_t>(i);
+            if (texts[i].size() > 2) {
+                byLetter[static_cast<unsigned char>(texts[i][2])].push_back(test);
+                continue;
+            }
+            for (std::vector<std::uint8_t>& tests : byLetter) tests.push_back(test);
+            atEnd.push_back(test);
+        }
+    }
+    std::array<std::string, 30> texts;
+    std::array<std::vector<std::uint8_t>, 256> byLetter;
+    std::vector<std::uint8_t> atEnd;  // those a ": " that ends the line can match
+};
+
 // The first of the skill tests, in their order, whose text the line holds;
 // the number of tests when none. Every text begins with ": ", so a test can
 // only match where the line holds ": ": the line is searched once for those
-// places instead of once for each of the 30 texts. At each place, the letter
-// after ": " rules out most texts before they are compared whole.
-std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 30>& texts) {
-    std::size_t first = texts.size();
+// places instead of once for each of the 30 texts, and at each place only
+// the tests whose name begins with the letter after it are compared.
+std::size_t firstSkillTest(std::string_view line, const SkillTexts& skills) {
+    std::size_t first = skills.texts.size();
     for (std::size_t at = line.find(": "); at != std::string_view::npos && first > 0; at = line.find(": ", at + 1)) {
         const std::string_view rest = line.substr(at);
-        for (std::size_t i = 0; i < first; ++i) {
-            const std::string& t = texts[i];
-            if (t.size() > 2 && (rest.size() <= 2 || rest[2] != t[2])) continue;
-            if (!rest.starts_with(t)) continue;
+        const std::vector<std::uint8_t>& candidates =
+            rest.size() > 2 ? skills.byLetter[static_cast<unsigned char>(rest[2])] : skills.atEnd;
+        for (const std::uint8_t i : candidates) {
+            if (i >= first) break;
+            if (!rest.starts_with(skills.texts[i])) continue;
             first = i;
             break;
         }
@@ -84,8 +109,7 @@ std::size_t firstSkillTest(std::string_view line, const std::array<std::string, 
 }  // namespace
 
 std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<const std::string_view> lines) {
-    std::array<std::string, 30> skillTexts;
-    for (std::size_t i = 0; i < skillTexts.size(); ++i) skillTexts[i] = std::string(": ") + names.tests[i].name;
+    const SkillTexts skillTexts(names);
 
     std::vector<PlanLineMatch> matches(lines.size());
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -94,7 +118,7 @@ std::vector<PlanLineMatch> matchLines(const PlanSkillNames& names, std::span<con
         // 1. Skill name: the first test that matches.
         const std::size_t skill = firstSkillTest(line, skillTexts);
         m.skill = static_cast<std::uint8_t>(skill);
-        const bool skillMatched = skill < skillTexts.size();
+        const bool skillMatched = skill < skillTexts.texts.size();
         // 2. History line.
         if (lineHas(line, "Slvl") && !lineHas(line, "Starting Level")) {
             m.flags |= PlanLineMatch::History;
