@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -209,6 +210,7 @@ void MainSelectForm::bindControls() {
     lb_Info = &get<ui::ListBox>("lb_Info");
 
     for (const char* row : kInfoRows) lb_Info->AddItem(row);
+    lb_Info->widget()->installEventFilter(this);
 
     // Every control that has a hover step runs it on every pointer move.
     for (ui::Control* c : controls()) {
@@ -264,8 +266,21 @@ void MainSelectForm::focusWhereKeysWork() {
         setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The list keeps the focus only where the user put it: a window manager
+    // that activates the window for a moment, as the generator closes, has
+    // Qt hand the list the focus, and its first row would show the mark.
     QWidget* focus = focusWidget();
-    if (focus != lb_Info->widget() && focus != Command1->widget()) txt_Focus->setFocus();
+    if ((focus == lb_Info->widget() && infoListChosen_) || focus == Command1->widget()) return;
+    txt_Focus->setFocus();
+}
+
+bool MainSelectForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lb_Info->widget() && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        infoListChosen_ = why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                          why == Qt::ShortcutFocusReason;
+    }
+    return ui::Form::eventFilter(watched, e);
 }
 
 ui::Picture& MainSelectForm::portrait(CharClass c, int element) const {

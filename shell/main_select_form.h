@@ -71,12 +71,16 @@ protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void bindControls();
     void focusWhereKeysWork();
     ui::KeyHandler escapeEnds();
     bool focusHoldersDue_ = false;
+    // Whether the info list last took the focus from the user (a click, Tab,
+    // a shortcut), rather than from Qt as the window was activated.
+    bool infoListChosen_ = false;
 };
 
 // The rows of lb_Info, and the contact lines shown over img_Quorrel.

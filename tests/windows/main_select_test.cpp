@@ -451,12 +451,29 @@ TEST_F(MainSelectTest, EscInTheHistoryListAlsoBringsTheStartWindowBackAsItWasLef
 
 TEST_F(MainSelectTest, TheFocusComesBackToTheInfoListWhenItWasLeftThere) {
     MainSelectForm& s = start();
-    s.lb_Info->widget()->setFocus();
+    for (Qt::FocusReason how : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        SCOPED_TRACE(how);
+        s.lb_Info->widget()->setFocus(how);
+        press(control("img_Necromancer", 0));
+        click(*necro().lbl_ChangeClass);
+        flushDeletes();
+        ASSERT_TRUE(s.isVisible());
+        EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
+    }
+}
+
+// A window manager that activates the window for a moment, as the generator
+// closes, has Qt hand the list the focus; the list would then show its
+// first row marked when the window comes back.
+TEST_F(MainSelectTest, TheFocusQtGaveTheInfoListGoesBackToTheFocusBox) {
+    MainSelectForm& s = start();
+    ASSERT_TRUE(s.txt_Focus);
+    s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
     press(control("img_Necromancer", 0));
     click(*necro().lbl_ChangeClass);
     flushDeletes();
     ASSERT_TRUE(s.isVisible());
-    EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
+    EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
 }
 
 TEST_F(MainSelectTest, AClassWithoutAWindowYetOffersNothing) {
