@@ -275,10 +275,13 @@ void MainSelectForm::focusWhereKeysWork() {
 }
 
 bool MainSelectForm::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == lb_Info->widget() && e->type() == QEvent::FocusIn) {
+    // Only the user's own moves count: Qt's, as a window is activated or
+    // deactivated, give the focus back or take it away for a while.
+    if (watched == lb_Info->widget() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        infoListChosen_ = why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
-                          why == Qt::ShortcutFocusReason;
+        if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+            why == Qt::ShortcutFocusReason)
+            infoListChosen_ = e->type() == QEvent::FocusIn;
     }
     return ui::Form::eventFilter(watched, e);
 }

@@ -78,8 +78,9 @@ private:
     void focusWhereKeysWork();
     ui::KeyHandler escapeEnds();
     bool focusHoldersDue_ = false;
-    // Whether the info list last took the focus from the user (a click, Tab,
-    // a shortcut), rather than from Qt as the window was activated.
+    // Whether the user last put the focus on the info list (a click, Tab, a
+    // shortcut) rather than taking it elsewhere; Qt handing the list the
+    // focus as the window is activated does not count.
     bool infoListChosen_ = false;
 };
 

@@ -468,11 +468,32 @@ TEST_F(MainSelectTest, TheFocusComesBackToTheInfoListWhenItWasLeftThere) {
 TEST_F(MainSelectTest, TheFocusQtGaveTheInfoListGoesBackToTheFocusBox) {
     MainSelectForm& s = start();
     ASSERT_TRUE(s.txt_Focus);
+    // Focus events reach only the active window's controls.
+    auto changeClass = [&] {
+        press(control("img_Necromancer", 0));
+        click(*necro().lbl_ChangeClass);
+        flushDeletes();
+        ASSERT_TRUE(s.isVisible());
+        s.activateWindow();
+        settle();
+        ASSERT_TRUE(s.isActiveWindow());
+    };
     s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
-    press(control("img_Necromancer", 0));
-    click(*necro().lbl_ChangeClass);
-    flushDeletes();
-    ASSERT_TRUE(s.isVisible());
+    changeClass();
+    EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
+
+    // Put there by the user, then taken away and given back by Qt, as when
+    // the user leaves the program for another and comes back, it stays.
+    s.lb_Info->widget()->setFocus(Qt::MouseFocusReason);
+    s.txt_Focus->widget()->setFocus(Qt::ActiveWindowFocusReason);
+    s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
+    changeClass();
+    EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
+
+    // Taken elsewhere by the user, it is the user's no longer.
+    s.txt_Focus->widget()->setFocus(Qt::TabFocusReason);
+    s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
+    changeClass();
     EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
 }
 
