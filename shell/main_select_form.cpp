@@ -266,12 +266,15 @@ void MainSelectForm::focusWhereKeysWork() {
         setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The list keeps the focus only where the user put it: a window manager
-    // that activates the window for a moment, as the generator closes, has
-    // Qt hand the list the focus, and its first row would show the mark.
-    QWidget* focus = focusWidget();
-    if ((focus == lb_Info->widget() && infoListChosen_) || focus == Command1->widget()) return;
-    txt_Focus->setFocus();
+    // The list has the focus only where the user put it, also when the
+    // focus was lost while the window was hidden: a window manager that
+    // activates the window for a moment, as the generator closes, has Qt
+    // hand the list the focus, and its first row would show the mark.
+    if (focusWidget() == Command1->widget()) return;
+    if (infoListChosen_)
+        lb_Info->widget()->setFocus(Qt::OtherFocusReason);
+    else
+        txt_Focus->setFocus();
 }
 
 bool MainSelectForm::eventFilter(QObject* watched, QEvent* e) {

@@ -97,6 +97,22 @@ protected:
     }
 
     SkillTreeForm& necro() { return ui::Forms::get<SkillTreeForm>("frm_NecroSkill"); }
+
+    // Focus events reach only the active window's controls, so a case that
+    // moves the focus makes the start window active first.
+    static void activate(MainSelectForm& s) {
+        s.activateWindow();
+        settle();
+        ASSERT_TRUE(s.isActiveWindow());
+    }
+
+    void changeClassAndBack(MainSelectForm& s) {
+        press(control("img_Necromancer", 0));
+        click(*necro().lbl_ChangeClass);
+        flushDeletes();
+        ASSERT_TRUE(s.isVisible());
+        activate(s);
+    }
 };
 
 // ---- load ----
@@ -451,15 +467,21 @@ TEST_F(MainSelectTest, EscInTheHistoryListAlsoBringsTheStartWindowBackAsItWasLef
 
 TEST_F(MainSelectTest, TheFocusComesBackToTheInfoListWhenItWasLeftThere) {
     MainSelectForm& s = start();
-    for (Qt::FocusReason how : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+    ASSERT_TRUE(s.txt_Focus);
+    for (Qt::FocusReason how : {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::BacktabFocusReason}) {
         SCOPED_TRACE(how);
+        activate(s);
+        s.txt_Focus->widget()->setFocus(Qt::TabFocusReason);  // the user's choice, elsewhere
         s.lb_Info->widget()->setFocus(how);
-        press(control("img_Necromancer", 0));
-        click(*necro().lbl_ChangeClass);
-        flushDeletes();
-        ASSERT_TRUE(s.isVisible());
+        changeClassAndBack(s);
         EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
     }
+
+    // Also when the focus was lost while the window was hidden, as on X11.
+    s.hide();
+    s.lb_Info->widget()->clearFocus();
+    s.show();
+    EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
 }
 
 // A window manager that activates the window for a moment, as the generator
@@ -468,18 +490,9 @@ TEST_F(MainSelectTest, TheFocusComesBackToTheInfoListWhenItWasLeftThere) {
 TEST_F(MainSelectTest, TheFocusQtGaveTheInfoListGoesBackToTheFocusBox) {
     MainSelectForm& s = start();
     ASSERT_TRUE(s.txt_Focus);
-    // Focus events reach only the active window's controls.
-    auto changeClass = [&] {
-        press(control("img_Necromancer", 0));
-        click(*necro().lbl_ChangeClass);
-        flushDeletes();
-        ASSERT_TRUE(s.isVisible());
-        s.activateWindow();
-        settle();
-        ASSERT_TRUE(s.isActiveWindow());
-    };
+    activate(s);
     s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
-    changeClass();
+    changeClassAndBack(s);
     EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
 
     // Put there by the user, then taken away and given back by Qt, as when
@@ -487,13 +500,13 @@ TEST_F(MainSelectTest, TheFocusQtGaveTheInfoListGoesBackToTheFocusBox) {
     s.lb_Info->widget()->setFocus(Qt::MouseFocusReason);
     s.txt_Focus->widget()->setFocus(Qt::ActiveWindowFocusReason);
     s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
-    changeClass();
+    changeClassAndBack(s);
     EXPECT_EQ(s.focusWidget(), s.lb_Info->widget());
 
     // Taken elsewhere by the user, it is the user's no longer.
     s.txt_Focus->widget()->setFocus(Qt::TabFocusReason);
     s.lb_Info->widget()->setFocus(Qt::ActiveWindowFocusReason);
-    changeClass();
+    changeClassAndBack(s);
     EXPECT_EQ(s.focusWidget(), s.txt_Focus->widget());
 }
 
