@@ -313,7 +313,7 @@ void MainSelectForm::Form_Load() {
 void MainSelectForm::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     // Hiding the window loses its keyboard focus; it comes back where Esc
-    // and Tab work, unless it was left on one of the other key controls.
+    // and Tab work: the focus box, or where the user left it.
     focusWhereKeysWork();
 }
 

@@ -160,19 +160,15 @@ void prepareAnswers(std::span<const EngineRequest> requests) {
     for (const EngineRequest& r : requests) {
         FcPattern* request = engineRequestPattern(r);
         FcPattern* substituted = FcPatternDuplicate(request);
-        if (!FcConfigSubstitute(config, substituted, FcMatchPattern)) {
-            FcPatternDestroy(substituted);
-            FcPatternDestroy(request);
+        Kept substitution;
+        if (FcConfigSubstitute(config, substituted, FcMatchPattern)) substitution = keep(substituted);
+        if (substitution.pattern && writable(substitution.values)) {
+            const std::lock_guard lock(answersGuard());
+            answers().push_back({FcConfigReference(config), keep(request), std::move(substitution)});
             continue;
         }
-        Kept substitution = keep(substituted);
-        if (!writable(substitution.values)) {
-            FcPatternDestroy(substituted);
-            FcPatternDestroy(request);
-            continue;
-        }
-        const std::lock_guard lock(answersGuard());
-        answers().push_back({FcConfigReference(config), keep(request), std::move(substitution)});
+        FcPatternDestroy(substituted);
+        FcPatternDestroy(request);
     }
     preparing = false;
     FcConfigDestroy(config);

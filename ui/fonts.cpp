@@ -50,14 +50,21 @@ std::thread* fontconfigLoader = nullptr;
 std::array<QString, std::size(kSubstitutes)> chosenFaces;
 std::once_flag facesChosen;
 
-bool machineHasFamily(const char* family) {
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+// The machine's fonts that `pattern` describes, with `objects` of each;
+// takes both. The caller destroys the set, which is null where fontconfig
+// gives none.
+FcFontSet* listFonts(FcPattern* pattern, FcObjectSet* objects) {
     FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
-    const bool found = fonts && fonts->nfont > 0;
-    if (fonts) FcFontSetDestroy(fonts);
     if (objects) FcObjectSetDestroy(objects);
     if (pattern) FcPatternDestroy(pattern);
+    return fonts;
+}
+
+bool machineHasFamily(const char* family) {
+    FcFontSet* fonts = listFonts(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr),
+                                 FcObjectSetBuild(FC_FAMILY, nullptr));
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
     return found;
 }
 
@@ -115,10 +122,9 @@ int weightOf(const FontSpec& spec) {
 // worked out for this one go unused, and only their head start is lost.
 std::optional<std::pair<std::string, int>> fileOf(const QString& family, int weight) {
     const QByteArray name = family.toUtf8();
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_SLANT, FcTypeInteger,
-                                        FC_SLANT_ROMAN, nullptr);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr);
-    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    FcFontSet* fonts = listFonts(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_SLANT,
+                                                FcTypeInteger, FC_SLANT_ROMAN, nullptr),
+                                 FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr));
     std::optional<std::pair<std::string, int>> best;
     double bestDistance = 0;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -136,8 +142,6 @@ std::optional<std::pair<std::string, int>> fileOf(const QString& family, int wei
         }
     }
     if (fonts) FcFontSetDestroy(fonts);
-    if (objects) FcObjectSetDestroy(objects);
-    if (pattern) FcPatternDestroy(pattern);
     return best;
 }
 
@@ -213,7 +217,7 @@ QFont font(std::string_view family, double points, bool bold) {
 
 QFont font(const FontSpec& spec) {
     QFont f = font(spec.family, spec.points, spec.bold);
-    if (spec.weight != kWeightOfBold) f.setWeight(QFont::Weight(spec.weight));
+    f.setWeight(QFont::Weight(weightOf(spec)));
     return f;
 }
 
